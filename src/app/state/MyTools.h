@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/state/ChildVO.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace tendrel {
+
+class BottomTab;
+class Drawers;
+class IJPush;
+class IShare;
+class Sprite;
+
+/// What the screens share: who is logged in, the stage's measures and the desktop's widgets.
+class MyTools final {
+public:
+    MyTools() = delete;
+
+    static constexpr auto APP_NAME = "Tendrel"; ///< The app's namespace in the view cache.
+    static constexpr std::chrono::milliseconds ONE_DAY_TIME = std::chrono::days(1);
+    static constexpr int SYS_OS = 1;
+    static constexpr bool IS_PUBLIC = true;
+    static constexpr bool USE_ORAL_ANE = true;
+
+    static inline QString phoneNum;
+    static inline std::vector<ChildVO> myChildList;
+    static inline ChildVO myChild; ///< The chosen child.
+    static inline bool IS_SU = false;
+    /// The phone number that opens the administration mode; empty when there is none.
+    static QString SU_KEY();
+
+    // The stage in points, and the screen in pixels
+    static constexpr double standWidth = 320;
+    static inline double standHeight = 568;
+    static inline double screenWidth = 0;
+    static inline double screenHeight = 0;
+
+    // Not owned: whoever sets one clears it before the object goes.
+    static inline BottomTab* bottomTab = nullptr;
+    static inline Drawers* drawers = nullptr;
+    static inline Sprite* popupLayout = nullptr;
+    static inline Sprite* gpuPopupLoayout = nullptr;
+
+    static inline std::shared_ptr<IJPush> JPush;
+    static inline std::shared_ptr<IShare> Share;
+
+    static QUrl getSoundPath(const QString& fileName);
+    static QString getAppFileVersion();
+
+    /// The number of days of a month from 1 to 12, and 0 for any other.
+    static int getLastDay(int year, int month);
+    /// How long ago "yyyyMMdd-HHmmss" was, as a list shows it; empty for a text that is no time.
+    static QString getItemShowTime(const QString& time);
+    /// Counts from Sunday, 0.
+    static QString getWeekDay(int index);
+};
+
+} // namespace tendrel
