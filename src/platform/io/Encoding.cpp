@@ -1,0 +1,43 @@
+#include "platform/io/Encoding.h"
+
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace tendrel {
+namespace {
+
+const QTextCodec& gbk() {
+    static const QTextCodec* const codec = QTextCodec::codecForName("GBK");
+    return *codec;
+}
+
+const QTextCodec& codecNamed(const QString& encoding) {
+    const QTextCodec* codec = QTextCodec::codecForName(encoding.toLatin1());
+    return codec ? *codec : *QTextCodec::codecForName("UTF-8");
+}
+
+} // namespace
+
+// Most fields are plain ASCII, and every use of the codec sets up a converter first.
+QString fromGbk(QByteArrayView bytes) {
+    if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    return gbk().toUnicode(bytes.data(), int(bytes.size()));
+}
+
+QByteArray toGbk(QStringView text) {
+    if (std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < 0x80; }))
+        return text.toLatin1();
+    return gbk().fromUnicode(text);
+}
+
+QString decodeText(QByteArrayView bytes, const QString& encoding) {
+    return encoding == CN_GB ? fromGbk(bytes) : codecNamed(encoding).toUnicode(bytes.data(), int(bytes.size()));
+}
+
+QByteArray encodeText(QStringView text, const QString& encoding) {
+    return encoding == CN_GB ? toGbk(text) : codecNamed(encoding).fromUnicode(text);
+}
+
+} // namespace tendrel

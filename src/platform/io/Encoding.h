@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tendrel {
+
+/// The encoding of the wire and of most local files. It stands for GBK, the superset of GB2312 that real names need.
+inline constexpr auto CN_GB = "cn-gb";
+
+QString fromGbk(QByteArrayView bytes);
+/// A character that GBK lacks is written as "?".
+QByteArray toGbk(QStringView text);
+
+/// The same for an encoding given by name, such as "cn-gb" or "utf-8". An unknown name means UTF-8.
+QString decodeText(QByteArrayView bytes, const QString& encoding);
+QByteArray encodeText(QStringView text, const QString& encoding);
+
+} // namespace tendrel

@@ -1,0 +1,116 @@
+#include "platform/io/Files.h"
+
+#include "platform/io/FileStream.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+
+namespace tendrel {
+namespace {
+
+constexpr qint64 COPY_BLOCK = 256 * 1024;
+
+bool makeFolderFor(const QString& path) {
+    return QFileInfo(path).dir().mkpath(".");
+}
+
+} // namespace
+
+QString joinPath(const QDir& root, const QString& relative) {
+    return QDir::cleanPath(root.path() + u'/' + relative);
+}
+
+std::optional<QString> resolveInside(const QDir& root, const QString& relative) {
+    QStringList steps = QString(relative).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    steps.removeAll(".");
+    if (steps.isEmpty() || steps.contains("..") || relative.contains(QChar::Null))
+        return std::nullopt;
+    return joinPath(root, steps.join(u'/'));
+}
+
+bool pathExists(const QString& path) {
+    return QFileInfo::exists(path);
+}
+
+bool isFolder(const QString& path) {
+    return QFileInfo(path).isDir();
+}
+
+qint64 fileSize(const QString& path) {
+    return QFileInfo(path).size();
+}
+
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(std::move(content)) : std::nullopt;
+}
+
+bool writeFile(const QString& path, QByteArrayView content) {
+    QSaveFile file(path);
+    return makeFolderFor(path) && file.open(QIODevice::WriteOnly) &&
+           file.write(content.data(), content.size()) == content.size() && file.commit();
+}
+
+bool appendToFile(const QString& path, QByteArrayView content) {
+    FileStream stream;
+    return stream.open(path, FileMode::Append) && stream.write(content);
+}
+
+bool copyFile(const QString& from, const QString& to) {
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !makeFolderFor(to) || !target.open(QIODevice::WriteOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(COPY_BLOCK);
+        if (block.isEmpty() || target.write(block) != block.size())
+            return false;
+    }
+    return target.commit();
+}
+
+bool moveFile(const QString& from, const QString& to) {
+    if (!pathExists(from) || !makeFolderFor(to))
+        return false;
+    // QFile::rename refuses an existing target, and deleting that first would leave a moment without either file.
+    std::error_code error;
+    std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
+    if (error == std::errc::cross_device_link)
+        return copyFile(from, to) && QFile::remove(from);
+    return !error;
+}
+
+bool setAside(const QString& path) {
+    return moveFile(path, path + ".bad");
+}
+
+bool removePath(const QString& path) {
+    const QFileInfo entry(path);
+    return entry.isDir() && !entry.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+}
+
+QStringList entriesOldestFirst(const QString& folder) {
+    const QDir directory(folder);
+    QStringList paths =
+        directory.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
+    for (QString& path : paths)
+        path = directory.filePath(path);
+    return paths;
+}
+
+QStringList filesBelow(const QString& folder) {
+    const QDir directory(folder);
+    QStringList paths;
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+        paths.append(directory.relativeFilePath(files.next()));
+    paths.sort();
+    return paths;
+}
+
+} // namespace tendrel

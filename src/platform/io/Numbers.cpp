@@ -1,0 +1,61 @@
+#include "platform/io/Numbers.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tendrel {
+namespace {
+
+using IntRange = std::numeric_limits<int>;
+
+} // namespace
+
+std::optional<qint64> parseInteger(QStringView text) {
+    text = text.trimmed();
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+
+    const auto end = std::ranges::find_if(text, [](QChar unit) { return unit < u'0' || unit > u'9'; });
+    if (end == text.begin())
+        return std::nullopt;
+
+    bool fits = false;
+    const qint64 digits = QStringView(text.begin(), end).toLongLong(&fits);
+    const qint64 magnitude = fits ? digits : std::numeric_limits<qint64>::max();
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<double> parseNumber(QStringView text) {
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+int toInt(QStringView text) {
+    return int(std::clamp<qint64>(parseInteger(text).value_or(0), IntRange::min(), IntRange::max()));
+}
+
+double toNumber(QStringView text) {
+    return parseNumber(text).value_or(0);
+}
+
+int truncateToInt(double value) {
+    return std::isnan(value) ? 0 : int(std::clamp<double>(value, IntRange::min(), IntRange::max()));
+}
+
+QString formatNumber(double value) {
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0)
+        return "0";
+    const bool readable = std::abs(value) >= 1e-6 && std::abs(value) < 1e21;
+    return QString::number(value, readable ? 'f' : 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace tendrel
