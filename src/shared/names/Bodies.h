@@ -11,6 +11,7 @@
 namespace tendrel {
 
 class Field;
+class Field;
 struct AlertVo;
 struct AssetsLoadVO;
 struct DataResultVO;
@@ -42,6 +43,8 @@ struct UpLoadCommandVO;
 struct UpdateFilesVO;
 struct UpdateListItemVO;
 struct UpdateListVO;
+
+using Fields = QList<Field>;
 
 /// The entries of one whole-view switch. They are shared because every step of the switch fills them in.
 using ScreenBatch = std::vector<std::shared_ptr<SwitchScreenVO>>;

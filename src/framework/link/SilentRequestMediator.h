@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/messaging/Mediator.h"
+#include "platform/runtime/Subscription.h"
+#include "shared/records/SendCommandVO.h"
+
+#include <deque>
+
+namespace tendrel {
+
+/// The silent queue: sends the requests marked QUEUE one after another, whenever the gateway is idle.
+class SilentRequestMediator final : public Mediator {
+public:
+    static constexpr auto NAME = "SilentRequestMediator";
+    SilentRequestMediator();
+
+private:
+    static constexpr Topic<DataResultVO> RECEIVED{"silentRequestRec"};
+
+    void enqueue(SendCommandVO request);
+    bool hasTwin(const SendCommandVO& request) const;
+    void sendHead();
+    void retryLater();
+    void receive(const DataResultVO& package);
+    void complete(const SendCommandVO& request, const DataResultVO& package);
+    void dropIf(const std::function<bool(const SendCommandVO&)>& isDropped);
+
+    std::deque<SendCommandVO> waiting_;
+    std::optional<SendCommandVO> sending_;
+    Subscription retry_;
+};
+
+} // namespace tendrel

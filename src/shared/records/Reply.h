@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/io/Numbers.h"
+#include "shared/records/DataResultVO.h"
+
+namespace tendrel {
+
+/// A view of the package being delivered. An answer is any number of rows, then one end that failed or succeeded.
+class Reply {
+public:
+    static constexpr auto OK = "000";
+
+    Reply(const DataResultVO& package) : package_(package) {}
+
+    bool isRow() const { return !package_.isEnd; }
+    bool isEnd() const { return package_.isEnd; }
+    /// An error status, the server's one-byte "E", or a request that could not be sent.
+    bool failed() const { return package_.isErr || package_.type == DataResultVO::ONE_BYTE_ERROR; }
+    bool succeeded() const { return isEnd() && !failed(); }
+
+    // A field that is not there reads as empty, and one that is no number as 0.
+    QString status() const { return text(0); }
+    QString text(qsizetype index) const { return package_.result.value(index).text(); }
+    int integer(qsizetype index) const { return toInt(text(index)); }
+    double number(qsizetype index) const { return toNumber(text(index)); }
+    QByteArray bytes(qsizetype index) const { return package_.result.value(index).bytes(); }
+    /// The number of fields, the status included.
+    qsizetype size() const { return package_.resultCnt(); }
+
+    /// What the request carried as its `para`, which must be a `T`.
+    template <typename T>
+    const T& para() const {
+        return std::any_cast<const T&>(package_.para);
+    }
+
+private:
+    const DataResultVO& package_;
+};
+
+} // namespace tendrel

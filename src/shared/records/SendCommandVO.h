@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/messaging/Topic.h"
+#include "platform/runtime/Owner.h"
+#include "shared/records/DataResultVO.h"
+
+#include <functional>
+#include <optional>
+
+namespace tendrel {
+
+/// A request as its sender describes it: where the answer goes, how it is read, and when the request may go out.
+struct SendCommandVO {
+    static constexpr unsigned NORMAL = 1;  ///< Goes out at once, and is refused while another normal one runs.
+    static constexpr unsigned SILENT = 2;  ///< Set by the silent queue on what it sends.
+    static constexpr unsigned UNIQUE = 4;  ///< Dropped when a queued request has the same reply notification.
+    static constexpr unsigned QUEUE = 8;   ///< Waits in the silent queue until nothing else is in flight.
+    static constexpr unsigned SCREEN = 16; ///< When it completes, the other queued ones of its kind are dropped.
+    static constexpr unsigned QUEUE_SCREEN = QUEUE | SCREEN;
+    static constexpr auto AS_BYTES = "byte";
+
+    Topic<DataResultVO> receiveNotification;
+    std::any para;          ///< Comes back with every package.
+    QString encode = CN_GB; ///< With any other value, all reply fields but the status stay raw bytes.
+    QList<int> byteIdx;     ///< Reply fields that stay raw bytes whatever the encoding.
+    unsigned type = NORMAL;
+    Fields sendParameters;      ///< The command and its parameters, copied when the request is taken.
+    bool doFilter = true;       ///< Drops a row whose field 0 was already delivered.
+    QString sendEncode = CN_GB; ///< Of the last request field.
+
+    /// Exempt from the SCREEN drop, and queued where the gateway would refuse it.
+    bool essential = false;
+    /// Called, in place of any reply, when the request is refused or dropped. That may be before the send returns.
+    std::function<void()> onDropped;
+    /// Once this has ended the request still goes out, but nothing more is delivered.
+    std::optional<Lifetime> sender;
+
+    QString command() const { return sendParameters.value(0).text(); }
+    bool isAwaited() const { return !sender || sender->isAlive(); }
+};
+
+} // namespace tendrel
