@@ -11,7 +11,6 @@
 namespace tendrel {
 
 class Field;
-class Field;
 struct AlertVo;
 struct AssetsLoadVO;
 struct DataResultVO;

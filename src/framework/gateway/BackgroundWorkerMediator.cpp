@@ -1,0 +1,228 @@
+#include "framework/gateway/BackgroundWorkerMediator.h"
+
+#include "framework/gateway/BackgroundWorker.h"
+#include "framework/link/PackData.h"
+#include "framework/link/Request.h"
+#include "platform/runtime/Runtime.h"
+#include "shared/names/CoreConst.h"
+#include "shared/names/ShareConst.h"
+#include "shared/records/RecordVO.h"
+#include "shared/records/RemoteFileLoadVO.h"
+#include "shared/state/Global.h"
+
+namespace tendrel {
+
+using namespace CoreConst;
+
+namespace {
+
+constexpr std::array CARRIED_DOWN{
+    CONFIG_IP_PORT.name,        RELOGIN.name,        SWITCH_NETWORK.name,
+    CLOSE_SOCKET.name,          STOP_REC.name,       CANCEL_DOWNLOAD.name,
+    CONTINUE_SEND_REQUEST.name, SEND_ERR.name,       CHECK_UPDATE_FILES.name,
+    OPER_UPDATE.name,           SOUND_PLAY.name,     SOUND_STOP.name,
+    RESTART_BG_WORKER.name,     KILL_BG_WORKER.name,
+};
+
+} // namespace
+
+template <class Body, class Function>
+void BackgroundWorkerMediator::handle(Topic<Body> topic, Function handler) {
+    handleName(topic.name, [handler](const Notification& notification) { notification.passTo<Body>(handler); });
+}
+
+BackgroundWorkerMediator::BackgroundWorkerMediator(Facade& backFacade) : Mediator(NAME), backFacade_(backFacade) {
+    handle(SETUP_DATA_WORKER, [this](const StartupOptions& options) { startBackground(options); });
+    handle(BG_WORKER_READY, [this] { announceBackground(); });
+    handle(SET_OPERID, [](quint32 id) { PackData::app.head.dwOperID = id; });
+    handle(UPDATE_PLAYER, [](const std::shared_ptr<Player>& player) { Global::player = player; });
+
+    for (const auto name : {SEND_11, SEND_1N})
+        handle(name, [this, name](const SendCommandVO& request) { admit(name, request); });
+    handle(BG_SEND_COMPLETE, [this](const DataResultVO& package) { deliver(package); });
+    handle(SEND_QUEUE, [this] { releaseHeldBack(); });
+    handle(BG_RESEND, [this](const Fields& fields) {
+        if (!slot_.request())
+            return;
+        slot_.markResent(fields);
+        sendNotification(BEGIN_SEND, *slot_.request());
+    });
+
+    handleName(REQUEST_FILE_DATA.name, [this](const Notification& download) { admitDownload(download); });
+    handleName(FILE_DOWNLOADED.name, [this](Notification downloaded) {
+        downloaded.name = CONTINUTE_FILE_DOWNLOADED.name;
+        endDownload(downloaded);
+    });
+    handle(FILE_DOWNLOADED_CANCELED, [this] { endDownload(); });
+    handle(DOWNLOAD_STOPED, [this] { stopDownload(); });
+
+    handle(REQUEST_QUIT, [this](const std::any& parameter) {
+        quitParameter_ = parameter;
+        requestQuit();
+    });
+    handle(DETECT_DATA, [] {});
+    handle(BACKGROUND_COMMAND, [this](const Notification& notification) { carryDown(notification); });
+    handleName(SOCKET_INIT.name, [this](const Notification& notification) {
+        sendNotification(LOADING, true);
+        carryDown(notification);
+    });
+    for (const auto name : CARRIED_DOWN)
+        handleName(name, [this](const Notification& notification) { carryDown(notification); });
+}
+
+void BackgroundWorkerMediator::handleName(std::string_view name, Handler handler) {
+    onName(name, [this, name, handler = std::move(handler)](const Notification& notification) {
+        const auto word = [](bool flag) { return flag ? "true" : "false"; };
+        trace(QString("handle") + word(Global::isBeating) + word(Global::isBusy) + QString::fromUtf8(name));
+        handler(notification);
+        trace("handleNotification e");
+    });
+}
+
+void BackgroundWorkerMediator::trace(const QString& step, const QString& mark) const {
+    sendNotification(FLOW_RECORD, {step, mark});
+}
+
+void BackgroundWorkerMediator::carryDown(const Notification& notification) {
+    backFacade_.sendNotification(BACKGROUND_OPER, notification);
+}
+
+void BackgroundWorkerMediator::startBackground(const StartupOptions& options) {
+    backFacade_.registerMediator<BackgroundWorker>(options);
+}
+
+void BackgroundWorkerMediator::announceBackground() {
+    sendNotification(WORKER_RUNNING);
+    carryDown({SET_APP_NAME, Global::appName});
+    if (!Global::hasLogin())
+        return;
+    sendNotification(CONFIG_IP_PORT, {Global::getSharedProperty(ShareConst::IP).toString(),
+                                      Global::getSharedProperty(ShareConst::PORT).toInt(),
+                                      Global::getSharedProperty(ShareConst::NETWORK_ID).toInt()});
+    sendNotification(SOCKET_INIT, {.resend = true});
+}
+
+void BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO request) {
+    const bool isSilent = request.type == SendCommandVO::SILENT;
+    if (isSilent && slot_.isBusy())
+        return deliverReply(facade(), request, {.isEnd = true, .isErr = true, .type = DataResultVO::BUSY});
+    if (request.type & SendCommandVO::QUEUE)
+        return sendNotification(SILENT_SEND, request);
+    if ((slot_.request() && !slot_.isSilent()) || slot_.heldBackRequest())
+        return refuse(request);
+
+    request.sendParameters = PackData::app.CmdIStr;
+    sendNotification(isSilent ? Notification(SHOW_LOADING) : Notification(LOADING, true));
+    if (slot_.isSilent())
+        return slot_.holdBackRequest(request);
+
+    slot_.occupy(request);
+    carryDown({name,
+               {.receiveNotification = BG_SEND_COMPLETE,
+                .encode = request.encode,
+                .byteIdx = request.byteIdx,
+                .sendParameters = request.sendParameters,
+                .sendEncode = request.sendEncode}});
+}
+
+void BackgroundWorkerMediator::refuse(const SendCommandVO& request) {
+    if (request.essential)
+        return sendNotification(SILENT_SEND, request);
+    const auto& heldBack = slot_.heldBackRequest();
+    const auto& rival = heldBack ? *heldBack : *slot_.request();
+    trace((heldBack ? "重复点击2 " : "重复点击 ") + rival.receiveNotification.text() + ' ' +
+          request.receiveNotification.text());
+    reportDropped(request);
+}
+
+void BackgroundWorkerMediator::deliver(DataResultVO package) {
+    PackData::app.CmdOStr = package.result;
+    if (slot_.request() && package.isEnd)
+        deliverEnd(package);
+    else if (slot_.request() && slot_.admitRow(package))
+        deliverReply(facade(), *slot_.request(), package);
+    PackData::app.CmdOStr.clear();
+
+    if (quiting_ && package.isEnd)
+        grantQuit();
+    if (package.isBreak)
+        carryDown(CONTINUE_SEND_REQUEST);
+}
+
+void BackgroundWorkerMediator::deliverEnd(DataResultVO package) {
+    const auto request = *slot_.request();
+    const bool wasSilent = slot_.isSilent();
+    package.isCanceled = quiting_;
+
+    // Freed before the last package goes out, so that its handler may send the next request.
+    slot_.free();
+    if (!wasSilent)
+        sendNotification(LOADING, false);
+    deliverReply(facade(), request, package);
+    if (wasSilent)
+        sendNotification(HIDE_LOADING);
+    if (wasSilent || slot_.hasHeldBack())
+        sendNotification(SEND_QUEUE);
+}
+
+void BackgroundWorkerMediator::releaseHeldBack() {
+    if (slot_.request())
+        return;
+    if (const auto request = slot_.releaseRequest()) {
+        PackData::app.CmdIStr = request->sendParameters;
+        sendNotification(SEND_11, *request);
+    } else if (const auto download = slot_.releaseDownload()) {
+        admitDownload(*download);
+    }
+}
+
+void BackgroundWorkerMediator::admitDownload(const Notification& download) {
+    sendNotification(LOADING, true);
+    if (slot_.isSilent()) {
+        const auto replaced = slot_.releaseDownload();
+        slot_.holdBackDownload(download);
+        if (replaced)
+            dropDownload(*replaced);
+    } else if (slot_.request()) {
+        dropDownload(download);
+    } else {
+        slot_.occupyForDownload();
+        carryDown(download);
+    }
+}
+
+void BackgroundWorkerMediator::dropDownload(const Notification& download) {
+    const auto& request = download.bodyAs<RemoteFileLoadVO>();
+    const auto notice =
+        std::visit([](const auto& each) { return QString::fromUtf8(each.name); }, request.completeNotice);
+    trace("忽略重复点击下载", slot_.request()->receiveNotification.text() + ' ' + notice);
+    sendNotification(request.failNotice, request);
+}
+
+void BackgroundWorkerMediator::endDownload(const Notification& sequel) {
+    slot_.free();
+    runtime().guard([&] { sendNotification(sequel); });
+    releaseHeldBack();
+    if (quiting_)
+        requestQuit();
+}
+
+void BackgroundWorkerMediator::stopDownload() {
+    runtime().setKeepAwake(false);
+    sendNotification(LOADING, false);
+    endDownload(quiting_ ? Notification() : Notification(DOWNLOAD_CANCELED, quitParameter_));
+}
+
+void BackgroundWorkerMediator::requestQuit() {
+    if (!slot_.isBusy())
+        return grantQuit();
+    quiting_ = true;
+    sendNotification(slot_.isDownloading() ? CANCEL_DOWNLOAD : STOP_REC);
+}
+
+void BackgroundWorkerMediator::grantQuit() {
+    quiting_ = false;
+    sendNotification(SAFETY_QUIT, std::exchange(quitParameter_, {}));
+}
+
+} // namespace tendrel

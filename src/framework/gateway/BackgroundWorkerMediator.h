@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/gateway/GatewaySlot.h"
+#include "platform/messaging/Facade.h"
+#include "shared/records/LinkNotices.h"
+
+namespace tendrel {
+
+/// The app's side of the gateway between the two cores. It lets one request or download through at a time, and hands
+/// each package of the answer to whoever asked.
+class BackgroundWorkerMediator final : public Mediator {
+public:
+    static constexpr auto NAME = "BackgroundWorkerMediator";
+
+    /// `backFacade` fills itself when it receives STARTUP.
+    explicit BackgroundWorkerMediator(Facade& backFacade);
+
+private:
+    template <class Body, class Function>
+    void handle(Topic<Body> topic, Function handler);
+    void handleName(std::string_view name, Handler handler);
+    void trace(const QString& step, const QString& mark = NAME) const;
+    void carryDown(const Notification& notification);
+
+    void startBackground(const StartupOptions& options);
+    void announceBackground();
+
+    void admit(Topic<SendCommandVO> name, SendCommandVO request);
+    void refuse(const SendCommandVO& request);
+    void deliver(DataResultVO package);
+    void deliverEnd(DataResultVO package);
+    void releaseHeldBack();
+
+    void admitDownload(const Notification& download);
+    void dropDownload(const Notification& download);
+    void endDownload(const Notification& sequel = {});
+    void stopDownload();
+
+    void requestQuit();
+    void grantQuit();
+
+    Facade& backFacade_;
+    GatewaySlot slot_;
+    bool quiting_ = false;
+    std::any quitParameter_;
+};
+
+} // namespace tendrel

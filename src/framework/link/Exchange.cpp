@@ -1,0 +1,90 @@
+#include "framework/link/Exchange.h"
+
+#include "framework/link/Request.h"
+#include "shared/names/CmdStrPad.h"
+#include "shared/names/CoreConst.h"
+#include "shared/records/LinkNotices.h"
+
+namespace tendrel {
+
+void Exchange::begin(SendCommandVO request) {
+    request_ = std::move(request);
+    isUnfinished_ = true;
+    isStoping_ = isMuted_ = false;
+    expectAnswer();
+}
+
+void Exchange::expectAnswer() {
+    isSending_ = true;
+    setDeadline(ANSWER_TIMEOUT);
+}
+
+void Exchange::receive(const QByteArray& bytes) {
+    reader_.append(bytes);
+    while (auto event = reader_.next({packData_.mask(), request_.encode, request_.byteIdx})) {
+        auto* package = std::get_if<ReplyReader::Package>(&*event);
+        if (!package) {
+            corrupted.emit();
+            return;
+        }
+        handle(std::move(*package));
+    }
+    if (reader_.isMidPacket())
+        setDeadline(DATA_TIMEOUT);
+}
+
+void Exchange::abort() {
+    reader_ = {};
+    deadline_.cancel();
+    isSending_ = false;
+}
+
+std::optional<SendCommandVO> Exchange::takeUnfinished() {
+    return std::exchange(isUnfinished_, false) ? std::optional(request_) : std::nullopt;
+}
+
+void Exchange::handle(ReplyReader::Package package) {
+    auto& data = package.data;
+    if (data.isBreak)
+        data.isBreak = !std::exchange(isCanceling_, false) && !isStoping_;
+
+    if (data.isEnd || data.isBreak)
+        deadline_.cancel();
+    else
+        setDeadline(ROW_TIMEOUT);
+
+    if (data.isEnd) {
+        isUnfinished_ = false;
+        isSending_ = data.type == DataResultVO::ONE_BYTE_ERROR;
+    }
+    if (package.raisesError) {
+        const Reply reply(data);
+        runtime().guard([&] {
+            connection_.sendNotification(CoreConst::RECEIVE_ERROR, {reply.text(1), reply.status()});
+        });
+    }
+    deliver(data);
+}
+
+void Exchange::deliver(const DataResultVO& package) {
+    lastPackage_ = package;
+    if (!isMuted_)
+        deliverReply(connection_.facade(), request_, package);
+}
+
+void Exchange::setDeadline(Duration wait) {
+    deadline_.cancel();
+    deadline_ = runtime().setTimeout(*this, wait, [this] { expire(); });
+}
+
+void Exchange::expire() {
+    // The server holds this query open until it has news, so its silence is an answer.
+    if (isUnfinished_ && !reader_.isMidPacket() && command() == CmdStr::QRY_REAL_TIME_INF_V2) {
+        isUnfinished_ = isSending_ = false;
+        deliver({.isEnd = true, .type = DataResultVO::TIMED_OUT, .result = {"!!!"}});
+    } else {
+        timedOut.emit();
+    }
+}
+
+} // namespace tendrel

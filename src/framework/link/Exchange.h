@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/link/PackData.h"
+#include "framework/link/ReplyReader.h"
+#include "platform/messaging/Notifier.h"
+#include "platform/runtime/Runtime.h"
+#include "shared/records/SendCommandVO.h"
+
+namespace tendrel {
+
+/// The request that is on the wire: reads its answer, delivers the packages and minds the time-outs.
+class Exchange final : public virtual Owner {
+public:
+    static constexpr Duration ANSWER_TIMEOUT = 30s;
+    static constexpr Duration ROW_TIMEOUT = 20s;
+    static constexpr Duration DATA_TIMEOUT = 15s;
+
+    /// Packages go to the core of `connection`.
+    Exchange(const Notifier& connection, const PackData& packData) : connection_(connection), packData_(packData) {}
+
+    Signal<> corrupted;
+    Signal<> timedOut;
+
+    /// The request has been written.
+    void begin(SendCommandVO request);
+    /// The request for the next batch has been written.
+    void expectAnswer();
+    void receive(const QByteArray& bytes);
+    /// The connection has gone, and with it whatever had arrived in part.
+    void abort();
+    /// Hands over the request, unless its answer has ended.
+    std::optional<SendCommandVO> takeUnfinished();
+
+    /// No further batch is asked for.
+    void stop() { isStoping_ = true; }
+    /// The next batch is not asked for.
+    void cancelAtBatchEnd() { isCanceling_ = true; }
+    /// Nothing more is delivered until the next request.
+    void mute() { isMuted_ = true; }
+
+    /// Stays true after a one-byte "E": the server takes no further request on that connection.
+    bool isSending() const { return isSending_; }
+    bool isOversized() const { return reader_.isOversized(); }
+    QString command() const { return request_.command(); }
+    const DataResultVO& lastPackage() const { return lastPackage_; }
+
+private:
+    void handle(ReplyReader::Package package);
+    void deliver(const DataResultVO& package);
+    void setDeadline(Duration wait);
+    void expire();
+
+    const Notifier& connection_;
+    const PackData& packData_;
+    ReplyReader reader_;
+    SendCommandVO request_;
+    DataResultVO lastPackage_;
+    Subscription deadline_;
+    bool isUnfinished_ = false;
+    bool isSending_ = false;
+    bool isStoping_ = false;
+    bool isCanceling_ = false;
+    bool isMuted_ = false;
+};
+
+} // namespace tendrel

@@ -1,0 +1,262 @@
+#include "framework/link/SocketProxy.h"
+
+#include "framework/link/Request.h"
+#include "platform/messaging/Facade.h"
+#include "shared/names/CmdStr.h"
+#include "shared/names/CoreConst.h"
+#include "shared/records/LoginVO.h"
+#include "shared/records/RecordVO.h"
+#include "shared/records/ToastVO.h"
+#include "shared/state/Global.h"
+
+namespace tendrel {
+namespace {
+
+constexpr auto CONNECT_TIMEOUT = 10s;
+constexpr auto RECONNECT_STEP = 3s;
+
+/// Whether the login page waits for this login to report back.
+bool isAwaited(const LoginOptions& login) {
+    return login.type == LoginVO::FROM_LOGIN_PAGE || login.updateType != LoginVO::NO_UPDATE;
+}
+
+} // namespace
+
+SocketProxy::SocketProxy(PackData& packData) : Proxy(NAME), packData_(packData) {
+    socket_.connected.connect(*this, [this] { connectHandle(); });
+    socket_.received.connect(*this, [this](const QByteArray& bytes) { exchange_.receive(bytes); });
+    socket_.closed.connect(*this, [this] { closeHandle(); });
+    socket_.failed.connect(*this, [this] { errorHandle(); });
+    exchange_.timedOut.connect(*this, [this] { timeOutHandle(); });
+    exchange_.corrupted.connect(*this, [this] { dataErrorHandle(); });
+}
+
+SocketProxy& SocketProxy::instance() {
+    auto* socket = Facade::getInstance(CoreConst::BACKGROUND).retrieveProxy<SocketProxy>();
+    if (!socket)
+        throw Error("The background core has not started");
+    return *socket;
+}
+
+void SocketProxy::setServer(const QString& host, int port) {
+    host_ = host;
+    port_ = port;
+}
+
+void SocketProxy::login(const LoginOptions& options) {
+    if (options.type == LoginVO::FROM_LOGIN_PAGE)
+        wasLoginRejected_ = false;
+    if (!isConnecting_ || isAwaited(options))
+        loginOptions_ = options;
+    if (!isConnecting_)
+        connect();
+}
+
+void SocketProxy::reLogin() {
+    if (isConnecting_)
+        return;
+    if (!isAwaited(loginOptions_))
+        loginOptions_ = {.resend = true};
+    connect();
+}
+
+void SocketProxy::close() {
+    const bool wasOpen = socket_.isConnected();
+    drop();
+    if (wasOpen)
+        sendNotification(CoreConst::SOCKET_CLOSED);
+}
+
+void SocketProxy::loginAnswered() {
+    wasLoginRejected_ = false;
+    currentReconnectTimes_ = 0;
+}
+
+void SocketProxy::loginRejected(const LoginOptions& retry) {
+    if (!std::exchange(wasLoginRejected_, true))
+        return sendNotification(CoreConst::SOCKET_INIT, retry);
+    loginOptions_ = retry;
+    lose();
+    tryRelogin();
+}
+
+void SocketProxy::send(SendCommandVO request) {
+    if (!fitsPacket(encodeFields(request.sendParameters, request.sendEncode))) {
+        deliverFailure(facade(), request);
+        throw PacketTooBig();
+    }
+    wasAnswerOversized_ = false;
+    if (isLoggedIn())
+        sendHostCmd1N(std::move(request));
+    else
+        cacheRequest(std::move(request));
+}
+
+void SocketProxy::sendHostCmd1N(SendCommandVO request) {
+    packData_.set1N();
+    ++packData_.head.dwReqCnt;
+    flush(std::move(request));
+}
+
+void SocketProxy::sendHostCmd11(SendCommandVO request) {
+    packData_.set11();
+    ++packData_.head.dwReqCnt;
+    flush(std::move(request));
+}
+
+void SocketProxy::sendLoginCmd(SendCommandVO request) {
+    flush(std::move(request));
+}
+
+void SocketProxy::keepSend() {
+    if (!isLoggedIn())
+        return;
+    socket_.write(QByteArray(1, WireMark::CONTINUE));
+    exchange_.expectAnswer();
+}
+
+void SocketProxy::stopPackRec() {
+    if (!socket_.isConnected() || !Global::hasLogin())
+        return;
+    exchange_.stop();
+    socket_.write(QByteArray(1, WireMark::STOP));
+}
+
+void SocketProxy::resendLastRequest() {
+    if (auto request = std::exchange(lastRequest_, std::nullopt)) {
+        sendNotification(CoreConst::BG_RESEND, request->sendParameters);
+        sendHostCmd1N(std::move(*request));
+    }
+}
+
+void SocketProxy::failLastRequest() {
+    if (const auto request = std::exchange(lastRequest_, std::nullopt))
+        deliverFailure(facade(), *request);
+}
+
+bool SocketProxy::isLoggedIn() const {
+    return !isConnecting_ && !isError_ && Global::hasLogin();
+}
+
+bool SocketProxy::sendEnable() const {
+    return !isError_ && !exchange_.isSending() && socket_.isConnected();
+}
+
+void SocketProxy::flush(SendCommandVO request) {
+    const auto packet = packData_.toByte(request.sendParameters, request.sendEncode);
+    ++Global::sendCnt;
+    if (sendEnable()) {
+        exchange_.begin(std::move(request));
+        trace("send", int(packet.size()));
+        socket_.write(packet);
+        return;
+    }
+    cacheRequest(std::move(request));
+    sendNotification(CoreConst::SOCKET_CLOSED);
+    tryRelogin(Retry::AtOnce);
+}
+
+void SocketProxy::cacheRequest(SendCommandVO request) {
+    if (request.command() == CmdStr::CHK_PASSWD || request.receiveNotification == CoreConst::VERIFY_LOGIN_RESULT)
+        return;
+    if (const auto displaced = std::exchange(lastRequest_, std::move(request)))
+        deliverFailure(facade(), *displaced);
+}
+
+void SocketProxy::connect() {
+    relogin_.cancel();
+    drop();
+    isConnecting_ = true;
+    Global::setHasLogin(false);
+    trace("connect");
+    socket_.connectTo(host_, port_, CONNECT_TIMEOUT);
+    if (auto request = exchange_.takeUnfinished())
+        cacheRequest(std::move(*request));
+}
+
+void SocketProxy::connectHandle() {
+    isError_ = isConnecting_ = false;
+    // A server that takes connections only to reject every login must still use up the attempts.
+    if (!wasLoginRejected_)
+        currentReconnectTimes_ = 0;
+    trace("socket connected");
+    sendNotification(CoreConst::SOCKET_CONNECTED);
+    sendNotification(CoreConst::LOGIN, {.userName = Global::user(),
+                                        .password = Global::password(),
+                                        .completeNotice = CoreConst::RELOGIN_COMPLETE,
+                                        .type = loginOptions_.type,
+                                        .updateType = loginOptions_.updateType,
+                                        .resendCache = loginOptions_.resend});
+}
+
+void SocketProxy::closeHandle() {
+    trace("socket closed");
+    lose();
+    sendNotification(CoreConst::SOCKET_CLOSED);
+    // The counter is 0 until a login has succeeded; until then, trying again is up to the login page.
+    if (packData_.head.dwReqCnt != 0)
+        tryRelogin();
+}
+
+void SocketProxy::errorHandle() {
+    trace("socket error");
+    sendNotification(CoreConst::TOAST, {"网络故障"});
+    lose();
+    sendNotification(CoreConst::NETWORK_ERROR);
+    if (packData_.head.dwReqCnt != 0)
+        tryRelogin();
+}
+
+void SocketProxy::timeOutHandle() {
+    trace("time out");
+    const bool isHopeless = exchange_.isOversized() && std::exchange(wasAnswerOversized_, true);
+    const auto abandoned = isHopeless ? exchange_.takeUnfinished() : std::nullopt;
+    close();
+    lose();
+    tryRelogin();
+    sendNotification(CoreConst::SOCKET_TIME_OUT);
+    if (abandoned)
+        deliverFailure(facade(), *abandoned);
+}
+
+void SocketProxy::dataErrorHandle() {
+    trace("data error");
+    close();
+    lose();
+    tryRelogin();
+}
+
+void SocketProxy::drop() {
+    socket_.close();
+    exchange_.abort();
+    isConnecting_ = false;
+}
+
+void SocketProxy::lose() {
+    drop();
+    isError_ = true;
+    if (!Global::hasLogin())
+        sendNotification(CoreConst::LOGIN_UNSUCCESSFUL);
+}
+
+void SocketProxy::tryRelogin(Retry retry) {
+    relogin_.cancel();
+    if (currentReconnectTimes_ == RECONNECT_MAX_TIMES) {
+        sendNotification(CoreConst::TOAST, {"网络连接有问题"});
+        currentReconnectTimes_ = 0;
+        isError_ = wasLoginRejected_ = false;
+        sendNotification(CoreConst::NETWORK_DISABLE);
+        return;
+    }
+    trace("tryRelogin", ++currentReconnectTimes_);
+    if (retry == Retry::AtOnce)
+        reLogin();
+    else
+        relogin_ = runtime().delayedCall(*this, RECONNECT_STEP * currentReconnectTimes_, [this] { reLogin(); });
+}
+
+void SocketProxy::trace(const char* step, int number) const {
+    sendNotification(CoreConst::FLOW_RECORD, {step, exchange_.command(), number});
+}
+
+} // namespace tendrel

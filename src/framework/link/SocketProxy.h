@@ -1,0 +1,87 @@
+#pragma once
+
+#include "framework/link/Exchange.h"
+#include "platform/io/TcpClient.h"
+#include "shared/records/LinkNotices.h"
+
+namespace tendrel {
+
+/// The one connection to the application server. When it is lost it comes back, logs in again and repeats the request
+/// that was cut off, so that the requester sees nothing but a late answer.
+class SocketProxy final : public Proxy {
+public:
+    static constexpr auto NAME = "SocketProxy";
+    static constexpr int RECONNECT_MAX_TIMES = 10;
+
+    explicit SocketProxy(PackData& packData);
+    /// The background core's.
+    static SocketProxy& instance();
+
+    /// Counts from the next connect.
+    void setServer(const QString& host, int port);
+    /// Connects afresh and logs in.
+    void login(const LoginOptions& options);
+    void reLogin();
+    void close();
+
+    // How a login ended, as the login chain has judged it.
+    void loginAnswered();
+    void loginRejected(const LoginOptions& retry);
+    /// Later re-logins are plain ones, no longer repeats of the login page's.
+    void B0LoginComplete() { loginOptions_ = {}; }
+
+    /// Sends the request, or keeps it for after the next login. Throws `PacketTooBig`, having failed the request.
+    void send(SendCommandVO request);
+    void sendHostCmd1N(SendCommandVO request);
+    void sendHostCmd11(SendCommandVO request);
+    /// With the header and the keys that the login chain has put into the record.
+    void sendLoginCmd(SendCommandVO request);
+    /// Asks for the next batch of rows.
+    void keepSend();
+    void stopPackRec();
+    void breakNotification() { exchange_.mute(); }
+    void cancelDownload() { exchange_.cancelAtBatchEnd(); }
+    const DataResultVO& lastPackage() const { return exchange_.lastPackage(); }
+
+    // The one kept request.
+    void resendLastRequest();
+    void failLastRequest();
+    void forgetLastRequest() { lastRequest_.reset(); }
+
+private:
+    enum class Retry { AtOnce, AfterDelay };
+
+    void onRemove() override { drop(); }
+
+    bool isLoggedIn() const;
+    bool sendEnable() const;
+    void flush(SendCommandVO request);
+    void cacheRequest(SendCommandVO request);
+
+    void connect();
+    void connectHandle();
+    void closeHandle();
+    void errorHandle();
+    void timeOutHandle();
+    void dataErrorHandle();
+    void drop();
+    void lose();
+    void tryRelogin(Retry retry = Retry::AfterDelay);
+    void trace(const char* step, int number = 0) const;
+
+    PackData& packData_;
+    TcpClient socket_;
+    Exchange exchange_{*this, packData_};
+    QString host_ = runtime().deployment().host;
+    int port_ = 4180;
+    LoginOptions loginOptions_;
+    std::optional<SendCommandVO> lastRequest_;
+    Subscription relogin_;
+    int currentReconnectTimes_ = 0;
+    bool isConnecting_ = false;
+    bool isError_ = false;
+    bool wasLoginRejected_ = false;
+    bool wasAnswerOversized_ = false;
+};
+
+} // namespace tendrel
