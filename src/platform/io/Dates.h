@@ -11,7 +11,7 @@ namespace tendrel {
 inline constexpr auto WIRE_DATE = "yyyyMMdd";
 inline constexpr auto WIRE_DATE_TIME = "yyyyMMdd-HHmmss";
 
-/// Patterns are made of yyyy, MM, dd, HH, mm, ss and SS (hundredths), and do not depend on the device's language.
+/// Patterns are Qt's, with "SS" for hundredths of a second. The result does not depend on the device's language.
 QString formatDate(const QDateTime& moment, const QString& pattern);
 QString formatDate(QDate day, const QString& pattern = WIRE_DATE);
 

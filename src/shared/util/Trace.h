@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace tendrel {
+
+/// Offers a line to the trace log, which both cores share. Never pass it a password.
+void trace(const QString& cmd, const QString& mark = {}, int num = 0);
+
+} // namespace tendrel
