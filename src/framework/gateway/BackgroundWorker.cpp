@@ -6,6 +6,7 @@
 #include "shared/names/CoreConst.h"
 #include "shared/names/ShareConst.h"
 #include "shared/state/Global.h"
+#include "shared/util/MyUtils.h"
 
 namespace tendrel {
 
@@ -63,6 +64,7 @@ void announceLogin(const QString& updateType) {
 } // namespace
 
 BackgroundWorker::BackgroundWorker(StartupOptions options) : Mediator(NAME), options_(options) {
+    MyUtils::checkOS();
 
     on(BACKGROUND_OPER, [this](const Notification& notification) { sendNotification(notification); });
     for (const auto name : {SEND_11, SEND_1N})

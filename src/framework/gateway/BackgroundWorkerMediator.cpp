@@ -6,9 +6,9 @@
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/names/ShareConst.h"
-#include "shared/records/RecordVO.h"
 #include "shared/records/RemoteFileLoadVO.h"
 #include "shared/state/Global.h"
+#include "shared/util/Trace.h"
 
 namespace tendrel {
 
@@ -71,16 +71,12 @@ BackgroundWorkerMediator::BackgroundWorkerMediator(Facade& backFacade) : Mediato
 }
 
 void BackgroundWorkerMediator::handleName(std::string_view name, Handler handler) {
-    onName(name, [this, name, handler = std::move(handler)](const Notification& notification) {
+    onName(name, [name, handler = std::move(handler)](const Notification& notification) {
         const auto word = [](bool flag) { return flag ? "true" : "false"; };
-        trace(QString("handle") + word(Global::isBeating) + word(Global::isBusy) + QString::fromUtf8(name));
+        trace(QString("handle") + word(Global::isBeating) + word(Global::isBusy) + QString::fromUtf8(name), NAME);
         handler(notification);
-        trace("handleNotification e");
+        trace("handleNotification e", NAME);
     });
-}
-
-void BackgroundWorkerMediator::trace(const QString& step, const QString& mark) const {
-    sendNotification(FLOW_RECORD, {step, mark});
 }
 
 void BackgroundWorkerMediator::carryDown(const Notification& notification) {
@@ -131,7 +127,8 @@ void BackgroundWorkerMediator::refuse(const SendCommandVO& request) {
     const auto& heldBack = slot_.heldBackRequest();
     const auto& rival = heldBack ? *heldBack : *slot_.request();
     trace((heldBack ? "重复点击2 " : "重复点击 ") + rival.receiveNotification.text() + ' ' +
-          request.receiveNotification.text());
+              request.receiveNotification.text(),
+          NAME);
     reportDropped(request);
 }
 

@@ -19,7 +19,6 @@ private:
     template <class Body, class Function>
     void handle(Topic<Body> topic, Function handler);
     void handleName(std::string_view name, Handler handler);
-    void trace(const QString& step, const QString& mark = NAME) const;
     void carryDown(const Notification& notification);
 
     void startBackground(const StartupOptions& options);

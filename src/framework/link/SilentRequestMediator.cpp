@@ -4,8 +4,8 @@
 #include "framework/link/Request.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
-#include "shared/records/RecordVO.h"
 #include "shared/state/Global.h"
+#include "shared/util/Trace.h"
 
 namespace tendrel {
 namespace {
@@ -53,7 +53,7 @@ void SilentRequestMediator::sendHead() {
         return;
     }
     sending_ = std::move(waiting_.front());
-    sendNotification(CoreConst::FLOW_RECORD, {sending_->command(), NAME, int(waiting_.size())});
+    trace(sending_->command(), NAME, int(waiting_.size()));
     waiting_.pop_front();
 
     auto silent = *sending_;

@@ -5,9 +5,9 @@
 #include "shared/names/CmdStr.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/LoginVO.h"
-#include "shared/records/RecordVO.h"
 #include "shared/records/ToastVO.h"
 #include "shared/state/Global.h"
+#include "shared/util/Trace.h"
 
 namespace tendrel {
 namespace {
@@ -147,7 +147,7 @@ void SocketProxy::flush(SendCommandVO request) {
     ++Global::sendCnt;
     if (sendEnable()) {
         exchange_.begin(std::move(request));
-        trace("send", int(packet.size()));
+        traceStep("send", int(packet.size()));
         socket_.write(packet);
         return;
     }
@@ -168,7 +168,7 @@ void SocketProxy::connect() {
     drop();
     isConnecting_ = true;
     Global::setHasLogin(false);
-    trace("connect");
+    traceStep("connect");
     socket_.connectTo(host_, port_, CONNECT_TIMEOUT);
     if (auto request = exchange_.takeUnfinished())
         cacheRequest(std::move(*request));
@@ -179,7 +179,7 @@ void SocketProxy::connectHandle() {
     // A server that takes connections only to reject every login must still use up the attempts.
     if (!wasLoginRejected_)
         currentReconnectTimes_ = 0;
-    trace("socket connected");
+    traceStep("socket connected");
     sendNotification(CoreConst::SOCKET_CONNECTED);
     sendNotification(CoreConst::LOGIN, {.userName = Global::user(),
                                         .password = Global::password(),
@@ -190,7 +190,7 @@ void SocketProxy::connectHandle() {
 }
 
 void SocketProxy::closeHandle() {
-    trace("socket closed");
+    traceStep("socket closed");
     lose();
     sendNotification(CoreConst::SOCKET_CLOSED);
     // The counter is 0 until a login has succeeded; until then, trying again is up to the login page.
@@ -199,7 +199,7 @@ void SocketProxy::closeHandle() {
 }
 
 void SocketProxy::errorHandle() {
-    trace("socket error");
+    traceStep("socket error");
     sendNotification(CoreConst::TOAST, {"网络故障"});
     lose();
     sendNotification(CoreConst::NETWORK_ERROR);
@@ -208,7 +208,7 @@ void SocketProxy::errorHandle() {
 }
 
 void SocketProxy::timeOutHandle() {
-    trace("time out");
+    traceStep("time out");
     const bool isHopeless = exchange_.isOversized() && std::exchange(wasAnswerOversized_, true);
     const auto abandoned = isHopeless ? exchange_.takeUnfinished() : std::nullopt;
     close();
@@ -220,7 +220,7 @@ void SocketProxy::timeOutHandle() {
 }
 
 void SocketProxy::dataErrorHandle() {
-    trace("data error");
+    traceStep("data error");
     close();
     lose();
     tryRelogin();
@@ -248,15 +248,15 @@ void SocketProxy::tryRelogin(Retry retry) {
         sendNotification(CoreConst::NETWORK_DISABLE);
         return;
     }
-    trace("tryRelogin", ++currentReconnectTimes_);
+    traceStep("tryRelogin", ++currentReconnectTimes_);
     if (retry == Retry::AtOnce)
         reLogin();
     else
         relogin_ = runtime().delayedCall(*this, RECONNECT_STEP * currentReconnectTimes_, [this] { reLogin(); });
 }
 
-void SocketProxy::trace(const char* step, int number) const {
-    sendNotification(CoreConst::FLOW_RECORD, {step, exchange_.command(), number});
+void SocketProxy::traceStep(const char* step, int number) const {
+    trace(step, exchange_.command(), number);
 }
 
 } // namespace tendrel

@@ -67,7 +67,7 @@ private:
     void drop();
     void lose();
     void tryRelogin(Retry retry = Retry::AfterDelay);
-    void trace(const char* step, int number = 0) const;
+    void traceStep(const char* step, int number = 0) const;
 
     PackData& packData_;
     TcpClient socket_;
