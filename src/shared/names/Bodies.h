@@ -20,6 +20,7 @@ struct IPSpeedVO;
 struct InstallAppCommandVO;
 struct LoadProgress;
 struct LoadSoundEffectVO;
+struct LoadedFile;
 struct LocalFilesLoadCommandVO;
 struct LoginOptions;
 struct LoginSettingVO;

@@ -133,7 +133,7 @@ inline constexpr Topic<std::shared_ptr<UpLoadCommandVO>> UPLOAD_COMPLETE{"Upload
 inline constexpr Topic<> INITIALIZE_ASSETS_CONFIG{"CoreInitializeAssetsConfig"};
 inline constexpr Topic<FileVO> FILE_LOAD{"CoreloadFile"};
 inline constexpr Topic<AssetsLoadVO> ASSETS_LOAD{"CoreassetsLoad"};
-inline constexpr Topic<std::any> ASSETS_SAVE{"CoreassetsSave"};
+inline constexpr Topic<LoadedFile> ASSETS_SAVE{"CoreassetsSave"};
 inline constexpr Topic<> LOAD_NEXT_LIB{"CoreloadNextLib"};
 inline constexpr Topic<DataResultVO> LOAD_SWF_BYTES{"CoreloadSWFBytes"};
 inline constexpr Topic<> LIB_INITIALIZED{"CoreLibInitialized"};
