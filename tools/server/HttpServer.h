@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace tendrel::standin {
+
+struct HttpRequest {
+    QString method;
+    QString path;
+    QByteArray query;
+    std::map<QString, QString> headers; ///< By lower-case name.
+    QByteArray body;
+
+    // Whatever is missing reads as empty.
+    QString header(const QString& name) const;
+    QString queryValue(const QString& key) const;
+    QString formValue(const QString& key) const;
+};
+
+struct HttpResponse {
+    int status = 200;
+    QByteArray body;
+    QString contentType = "application/octet-stream";
+    std::map<QString, QString> headers;
+    /// Sends only so many bytes of the body, and then closes the connection or, with `stalls`, falls silent.
+    std::optional<qsizetype> cutAfter;
+    bool stalls = false;
+
+    static HttpResponse page(const QString& html, int status = 200);
+    static HttpResponse notFound() { return page("<h1>404 Not Found</h1>", 404); }
+};
+
+/// Just enough HTTP, on a free loopback port, to play the web services beside the application server.
+class HttpServer final {
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    HttpServer();
+    ~HttpServer();
+
+    /// Without a path it ends with the port.
+    QString url(const QString& path = {}) const;
+    /// Serves the paths that start with `prefix`, in place of that prefix's earlier handler. The longest prefix wins.
+    void route(const QString& prefix, Handler handler) { routes_[prefix] = std::move(handler); }
+    /// For a handler that builds on the present one.
+    Handler handler(const QString& path) const;
+
+    const std::vector<HttpRequest>& requests() const { return requests_; }
+
+private:
+    void read(QTcpSocket& socket);
+
+    std::map<QString, Handler> routes_;
+    std::vector<HttpRequest> requests_;
+    std::unique_ptr<QTcpServer> listener_;
+};
+
+} // namespace tendrel::standin
