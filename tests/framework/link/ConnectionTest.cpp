@@ -1,0 +1,153 @@
+#include "framework/link/Conversation.h"
+#include "shared/names/CmdStr.h"
+#include "shared/names/CmdStrPad.h"
+#include "shared/state/Global.h"
+
+namespace tendrel {
+namespace {
+
+struct Connection : Conversation {
+    /// Expects one more of what is counted after exactly that wait.
+    void expectAfter(Duration wait, const int& counter) {
+        const int before = counter;
+        device.advance(wait - 1ms);
+        EXPECT_EQ(counter, before);
+        device.advance(1ms);
+        EXPECT_EQ(counter, before + 1);
+    }
+
+    const int& timeOuts = count(CoreConst::SOCKET_TIME_OUT);
+    const int& relogins = count(CoreConst::RELOGIN_COMPLETE);
+};
+
+TEST_F(Connection, FetchesRowsAcrossBatchesHoweverTheyAreSplitAndThenRests) {
+    server.failNext(ROWS, Fault::SplitBytes);
+    ask(FIRST, {ROWS});
+    device.settle();
+    EXPECT_EQ(first, allRows);
+    EXPECT_EQ(server.messages(), "888");
+    EXPECT_TRUE(device.isIdle());
+}
+
+TEST_F(Connection, ResendsAfterALossWithoutRepeatingRows) {
+    for (const auto fault : {Fault::Close, Fault::Garbage}) {
+        first.clear();
+        server.failNext(ROWS, fault, 3);
+        ask(FIRST, {ROWS});
+        device.settle();
+        EXPECT_THAT(first, ElementsAre("a", "b", "c"));
+        expectAfter(3s, relogins);
+        EXPECT_EQ(first, allRows);
+    }
+    EXPECT_THAT(toasts, IsEmpty());
+}
+
+TEST_F(Connection, WaitsThirtySecondsForAnAnswerOrABatchAndTwentyBetweenRows) {
+    for (const auto& [rows, wait] : {std::pair{0, 30s}, {1, 20s}, {2, 30s}}) {
+        first.clear();
+        server.failNext(ROWS, Fault::Silence, rows);
+        ask(FIRST, {ROWS});
+        expectAfter(wait, timeOuts);
+        expectAfter(3s, relogins);
+        EXPECT_EQ(first, allRows);
+    }
+}
+
+TEST_F(Connection, ResendsARequestWithAnOversizedAnswerOnceAndThenFailsIt) {
+    server.on("TEST.Huge", Answer::failure(Fault::Oversized));
+    for (int round = 1; round <= 2; ++round) {
+        first.clear();
+        ask(FIRST, {"TEST.Huge"});
+        expectAfter(15s, timeOuts);
+        EXPECT_THAT(first, IsEmpty());
+        device.advance(1min);
+        EXPECT_THAT(first, ElementsAre("failed"));
+        EXPECT_THAT(server.requests("TEST.Huge"), SizeIs(2 * round));
+    }
+}
+
+TEST_F(Connection, TakesSilenceAsTheAnswerOfTheRealTimeQuery) {
+    const auto& packages = record(FIRST);
+    server.failNext(CmdStr::QRY_REAL_TIME_INF_V2, Fault::Silence);
+    ask(FIRST, {CmdStr::QRY_REAL_TIME_INF_V2});
+    device.advance(30s);
+    ASSERT_THAT(first, ElementsAre("end"));
+    EXPECT_EQ(packages[0].type, "C");
+    EXPECT_EQ(Reply(packages[0]).status(), "!!!");
+    EXPECT_EQ(timeOuts, 0);
+}
+
+TEST_F(Connection, BacksOffTenTimesThenGivesUpUntilAskedAgain) {
+    const int& failures = count(CoreConst::NETWORK_ERROR);
+    const int& surrenders = count(CoreConst::NETWORK_DISABLE);
+    server.stop();
+    device.settle();
+    ask(FIRST, {ECHO, "kept"});
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        EXPECT_EQ(surrenders, 0);
+        expectAfter(attempt * 3s, failures);
+    }
+    EXPECT_EQ(surrenders, 1);
+    EXPECT_EQ(toasts, QStringList(10, "网络故障") << "网络连接有问题");
+    EXPECT_TRUE(device.isIdle());
+
+    core.sendNotification(CoreConst::RELOGIN);
+    device.settle();
+    server.listen();
+    expectAfter(3s, relogins);
+    EXPECT_THAT(first, ElementsAre("kept", "end"));
+}
+
+TEST_F(Connection, ShowsAnErrorStatusAndGoesOn) {
+    server.failNext(ROWS, Fault::ErrorStatus, 1);
+    ask(FIRST, {ROWS});
+    device.settle();
+    ask(SECOND, {ROWS});
+    device.settle();
+    EXPECT_THAT(first, ElementsAre("a", "failed"));
+    EXPECT_THAT(toasts, ElementsAre(Answer::FAULT_MESSAGE));
+    EXPECT_EQ(second, allRows);
+    EXPECT_EQ(relogins, 0);
+}
+
+TEST_F(Connection, DeliversTheOneByteErrorWithoutFieldsAndReconnectsForTheNextRequest) {
+    const auto& packages = record(FIRST);
+    server.failNext(ROWS, Fault::OneByteError, 1);
+    ask(FIRST, {ROWS});
+    device.settle();
+    ASSERT_THAT(first, ElementsAre("a", "failed"));
+    EXPECT_FALSE(packages[1].isErr);
+    EXPECT_THAT(packages[1].result, IsEmpty());
+
+    ask(SECOND, {ECHO, "next"});
+    device.settle();
+    EXPECT_THAT(server.commands(), ElementsAre(ROWS, CmdStr::CHK_PASSWD, ECHO));
+    EXPECT_THAT(second, ElementsAre("next", "end"));
+}
+
+TEST_F(Connection, NeverRepeatsARequestThatWasReportedAsFailed) {
+    server.failNext(ROWS, Fault::OneByteError);
+    ask(FIRST, {ROWS});
+    device.settle();
+    server.closeConnections();
+    device.settle();
+    ask(SECOND, {ECHO, "next"});
+    device.advance(3s);
+    EXPECT_THAT(server.commands(), ElementsAre(ROWS, CmdStr::CHK_PASSWD, ECHO));
+    EXPECT_THAT(second, ElementsAre("next", "end"));
+}
+
+TEST_F(Connection, AnswersTheBackgroundCoreInBytesPastTheGateway) {
+    const auto& packages = record(FIRST, background);
+    server.on("TEST.Chunk", Answer::single({QByteArray("\0\xff", 2)}));
+    server.failNext("TEST.Chunk", Fault::Close);
+    sendBackgroundRequest(FIRST, {"TEST.Chunk"}, {.para = 7, .encode = SendCommandVO::AS_BYTES});
+    EXPECT_FALSE(Global::isBusy);
+    device.advance(3s);
+    ASSERT_THAT(packages, SizeIs(1));
+    EXPECT_EQ(Reply(packages[0]).bytes(1), QByteArray("\0\xff", 2));
+    EXPECT_EQ(Reply(packages[0]).para<int>(), 7);
+}
+
+} // namespace
+} // namespace tendrel

@@ -1,0 +1,100 @@
+#include "framework/link/Conversation.h"
+
+namespace tendrel {
+namespace {
+
+struct SilentQueue : Conversation {
+    SendCommandVO queued(unsigned bits = 0) {
+        return {.type = SendCommandVO::QUEUE | bits, .onDropped = [this] { ++drops; }};
+    }
+
+    int drops = 0;
+};
+
+TEST_F(SilentQueue, SendsOneAfterAnotherWhateverEachEndsWith) {
+    server.failNext(ECHO, Fault::OneByteError);
+    ask(FIRST, {ROWS}, queued());
+    ask(SECOND, {ECHO, "two"}, queued());
+    ask(THIRD, {ECHO, "three"}, queued());
+    device.settle();
+    EXPECT_EQ(first, allRows);
+    EXPECT_THAT(second, ElementsAre("failed"));
+    EXPECT_THAT(third, ElementsAre("three", "end"));
+    EXPECT_TRUE(device.isIdle());
+}
+
+TEST_F(SilentQueue, TriesEveryHalfSecondWhileTheGatewayIsBusy) {
+    ask(FIRST, {ROWS});
+    ask(SECOND, {ECHO, "queued"}, queued());
+    device.advance(499ms);
+    EXPECT_THAT(second, IsEmpty());
+    device.advance(1ms);
+    EXPECT_THAT(second, ElementsAre("queued", "end"));
+}
+
+TEST_F(SilentQueue, DropsAUniqueRequestOnlyWhileItsTwinIsAwaited) {
+    Scope leavingScreen;
+    sendRequest(leavingScreen, FIRST, {ECHO, "gone"}, queued(SendCommandVO::UNIQUE));
+    ask(FIRST, {ECHO, "twin"}, queued(SendCommandVO::UNIQUE));
+    leavingScreen.clear();
+    ask(FIRST, {ECHO, "successor"}, queued(SendCommandVO::UNIQUE));
+    device.settle();
+    ask(FIRST, {ECHO, "again"}, queued(SendCommandVO::UNIQUE));
+    device.settle();
+    EXPECT_THAT(first, ElementsAre("successor", "end", "again", "end"));
+    EXPECT_EQ(drops, 1);
+}
+
+TEST_F(SilentQueue, DropsOtherScreenRequestsButNotEssentialOnesNorTheHandlersOwn) {
+    core.listen(*this, FIRST, [this](const Reply& reply) {
+        if (reply.isEnd())
+            ask(SECOND, {ECHO, "handler's"}, queued(SendCommandVO::SCREEN));
+    });
+    ask(FIRST, {ECHO, "head"}, queued(SendCommandVO::SCREEN));
+    ask(SECOND, {ECHO, "dropped"}, queued(SendCommandVO::SCREEN));
+    ask(SECOND, {ECHO, "plain"}, queued());
+    device.settle();
+    EXPECT_THAT(second, ElementsAre("plain", "end", "handler's", "end"));
+    EXPECT_EQ(drops, 1);
+
+    ask(THIRD, {ECHO, "head"}, queued(SendCommandVO::SCREEN));
+    ask(THIRD, {ECHO, "essential"}, {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+    device.settle();
+    EXPECT_THAT(third, ElementsAre("head", "end", "essential", "end"));
+}
+
+TEST_F(SilentQueue, GivesAScreenItsOwnAnswerAndNotThatOfItsPredecessor) {
+    Scope screen;
+    sendRequest(screen, FIRST, {ECHO, "old"}, queued(SendCommandVO::SCREEN));
+    sendRequest(screen, FIRST, {ROWS}, queued(SendCommandVO::SCREEN));
+    screen.clear();
+    sendRequest(screen, FIRST, {ECHO, "new"}, queued(SendCommandVO::SCREEN));
+    device.settle();
+    EXPECT_THAT(first, ElementsAre("new", "end"));
+    EXPECT_THAT(server.commands(), ElementsAre(ECHO, ECHO));
+    EXPECT_EQ(drops, 0);
+}
+
+TEST_F(SilentQueue, KeepsWhatIsQueuedAfterACleanUp) {
+    ask(FIRST, {ECHO, "in flight"}, queued());
+    ask(SECOND, {ECHO, "cleaned"}, queued());
+    core.sendNotification(CoreConst::CLEAN_SILENT_REQUESTS);
+    ask(SECOND, {ECHO, "newer"}, queued());
+    device.settle();
+    EXPECT_THAT(second, ElementsAre("newer", "end"));
+}
+
+TEST_F(SilentQueue, GoesOnAfterARequestThatIsTooBigAndAfterAHandlerThatThrows) {
+    core.listen(*this, FIRST, [] { throw Error("broken handler"); });
+    ask(FIRST, {ROWS}, queued());
+    ask(SECOND, {ECHO, QString(256, 'x'), "last"}, queued());
+    ask(THIRD, {ECHO, "after"}, queued());
+    device.settle();
+    EXPECT_EQ(first, allRows);
+    EXPECT_THAT(second, ElementsAre("failed"));
+    EXPECT_THAT(third, ElementsAre("after", "end"));
+    EXPECT_THAT(device.takeUncaughtErrors(), AllOf(SizeIs(7), Contains(HasText("data is too big!!!!!"))));
+}
+
+} // namespace
+} // namespace tendrel

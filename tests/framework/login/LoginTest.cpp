@@ -1,0 +1,168 @@
+#include "platform/io/Files.h"
+#include "server/commands/Logins.h"
+#include "shared/names/CmdStr.h"
+#include "shared/state/Global.h"
+#include "shared/stores/PlayerDAO.h"
+#include "support/TestLink.h"
+
+namespace tendrel {
+namespace {
+
+using standin::Answer;
+using standin::Logins;
+
+struct Login : Test, TestLink {
+    /// "first" or "repeat", for each login that the server has seen.
+    QStringList logins() const {
+        QStringList kinds;
+        for (const auto& request : server.requests(CmdStr::CHK_PASSWD))
+            kinds.append(Logins::isRepeat(request.head) ? "repeat" : "first");
+        return kinds;
+    }
+
+    void loseConnection() {
+        server.closeConnections();
+        device.advance(3s);
+    }
+
+    const int& completions = count(CoreConst::LOGIN_SETTING_COMPLETE);
+    const int& relogins = count(CoreConst::RELOGIN_COMPLETE);
+    const int& failures = count(CoreConst::LOGIN_UNSUCCESSFUL);
+};
+
+TEST_F(Login, IsAFirstOneAtTheStartAndARepeatOneAfterThat) {
+    startLogin();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(operatorId(), Logins::OPERATOR_ID);
+    EXPECT_THAT(server.lastParameters(CmdStr::CHK_PASSWD), ElementsAre("default", "abcdefgh", "2000000001", ""));
+
+    loseConnection();
+    EXPECT_EQ(relogins, 1);
+    startLogin();
+    EXPECT_EQ(completions, 2);
+    EXPECT_THAT(logins(), ElementsAre("first", "repeat", "repeat"));
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(PlayerDAO().getFileUserName(), IsEmpty());
+}
+
+TEST_F(Login, StartsOverWhenTheServerHasForgottenIt) {
+    startLogin();
+    server.state<Logins>().forgetTickets();
+    loseConnection();
+    EXPECT_EQ(relogins, 1);
+    EXPECT_THAT(logins(), ElementsAre("first", "first"));
+}
+
+TEST_F(Login, IsAFirstOneAgainAfterARegionThatIsTooShort) {
+    server.on(CmdStr::CHK_PASSWD, [accept = server.handler(CmdStr::CHK_PASSWD)](const standin::Request& request) {
+        auto answer = accept(request);
+        answer.endPacket[3] = "C2";
+        return answer;
+    });
+    startLogin();
+    loseConnection();
+    EXPECT_THAT(logins(), ElementsAre("first", "first"));
+    EXPECT_EQ(server.connectionCount(), 2);
+}
+
+TEST_F(Login, StoresAnyAccountButTheSharedOneUntilTheServerRejectsIt) {
+    server.on(CmdStr::CHK_PASSWD, Answer::single({"1001", "", "C201"}));
+    Global::setUser("xiaoming");
+    Global::setPassword("secret");
+    core.sendNotification(CoreConst::CONFIG_IP_PORT, {device.settings().host, device.settings().port});
+    core.sendNotification(CoreConst::SOCKET_INIT, {});
+    device.settle();
+    ASSERT_TRUE(PlayerDAO().findPlayerByUsername("xiaoming"));
+    EXPECT_EQ(PlayerDAO().findPlayerByUsername("xiaoming")->password, "secret");
+
+    server.failNext(CmdStr::CHK_PASSWD, Fault::Silence);
+    loseConnection();
+    EXPECT_FALSE(PlayerDAO().findPlayerByUsername("xiaoming"));
+}
+
+TEST_F(Login, ReportsEveryWayInWhichItFails) {
+    const std::function<void()> mishaps[]{
+        [this] { device.settings().password = "wrong"; },
+        [this] { device.settings().password.clear(); },
+        [this] { device.settings().user.clear(); },
+        [this] { server.failNext(CmdStr::CHK_PASSWD, Fault::ErrorStatus); },
+        [this] { server.failNext(CmdStr::CHK_PASSWD, Fault::Close); },
+        [this] { server.stop(); },
+    };
+    int expected = 0;
+    for (const auto& mishap : mishaps) {
+        device.settings() = server.deployment();
+        mishap();
+        startLogin();
+        EXPECT_EQ(failures, ++expected);
+        EXPECT_TRUE(device.isIdle());
+    }
+    EXPECT_EQ(completions, 0);
+    EXPECT_THAT(toasts, ElementsAre("用户名或密码错误", "用户名密码不能为空", "用户名不能为空", Answer::FAULT_MESSAGE,
+                                    "网络故障"));
+}
+
+TEST_F(Login, StillReportsToThePageWhenItHadToBeRepeated) {
+    for (const auto fault : {Fault::Garbage, Fault::OneByteError, Fault::Silence})
+        server.failNext(CmdStr::CHK_PASSWD, fault);
+    startLogin();
+    device.advance(1min);
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(relogins, 0);
+}
+
+TEST_F(Login, ThatIsAlwaysRejectedIsRetriedOnceAtOnceAndThenTenTimesWithDelays) {
+    const int& surrenders = count(CoreConst::NETWORK_DISABLE);
+    server.on(CmdStr::CHK_PASSWD, Answer::failure(Fault::OneByteError));
+    startLogin();
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        device.advance(attempt * 3s - 1ms);
+        EXPECT_EQ(server.connectionCount(), 1 + attempt);
+        device.advance(1ms);
+    }
+    EXPECT_EQ(server.connectionCount(), 12);
+    EXPECT_EQ(surrenders, 1);
+    EXPECT_TRUE(device.isIdle());
+}
+
+TEST_F(Login, OfThePageTakesOverAReconnectionThatIsDueOrUnderWay) {
+    signIn();
+    server.closeConnections();
+    device.settle();
+    startLogin();
+    EXPECT_TRUE(device.isIdle());
+
+    core.sendNotification(CoreConst::RELOGIN);
+    startLogin();
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(server.connectionCount(), 3);
+}
+
+TEST_F(Login, OfThePageFailsTheKeptRequestSoThatItsOwnGetThrough) {
+    constexpr Topic<DataResultVO> EARLY{"early"};
+    constexpr Topic<DataResultVO> PAGES{"page's"};
+    const auto& early = answer(EARLY);
+    const auto& pages = answer(PAGES);
+    core.listen(*this, CoreConst::LOGIN_SETTING_COMPLETE, [&] {
+        sendRequest(*this, PAGES, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
+    });
+    sendRequest(*this, EARLY, {"TEST.TooEarly"});
+    startLogin();
+    EXPECT_THAT(early, ElementsAre("failed"));
+    EXPECT_THAT(pages, ElementsAre("end"));
+    EXPECT_THAT(server.commands(), ElementsAre(CmdStr::CHK_PASSWD, CmdStr::GET_BOSS_PARAM));
+}
+
+TEST(LoginTrace, NeverHoldsThePassword) {
+    TestLink link({.noRecord = false});
+    link.signIn();
+    link.server.closeConnections();
+    link.device.advance(3s);
+    const auto trace = readFile(Global::logDocument().filePath("ovu/flowRecord.txt")).value_or("");
+    EXPECT_TRUE(trace.contains(CmdStr::CHK_PASSWD));
+    EXPECT_FALSE(trace.contains(link.device.settings().password.toUtf8()));
+}
+
+} // namespace
+} // namespace tendrel
