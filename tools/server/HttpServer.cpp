@@ -17,17 +17,17 @@ QString valueIn(QByteArray encoded, const QString& key) {
 }
 
 /// Nothing until the whole request has arrived.
-std::optional<HttpRequest> parse(const QByteArray& bytes) {
+std::optional<WebRequest> parse(const QByteArray& bytes) {
     const auto headSize = bytes.indexOf(HEAD_END);
     if (headSize < 0)
         return std::nullopt;
 
     const auto lines = QString::fromLatin1(bytes.first(headSize)).split("\r\n");
     const QUrl target(lines.front().section(' ', 1, 1));
-    HttpRequest request{.method = lines.front().section(' ', 0, 0),
-                        .path = target.path(),
-                        .query = target.query(QUrl::FullyEncoded).toLatin1(),
-                        .body = bytes.sliced(headSize + HEAD_END.size())};
+    WebRequest request{.method = lines.front().section(' ', 0, 0),
+                       .path = target.path(),
+                       .query = target.query(QUrl::FullyEncoded).toLatin1(),
+                       .body = bytes.sliced(headSize + HEAD_END.size())};
     for (const auto& line : lines.sliced(1))
         request.headers[line.section(':', 0, 0).toLower()] = line.section(':', 1).trimmed();
     if (request.body.size() < request.header("content-length").toLongLong())
@@ -35,7 +35,7 @@ std::optional<HttpRequest> parse(const QByteArray& bytes) {
     return request;
 }
 
-QByteArray serialize(HttpResponse response) {
+QByteArray serialize(WebResponse response) {
     response.headers.insert({{"Content-Type", response.contentType},
                              {"Content-Length", QString::number(response.body.size())},
                              {"Connection", "close"}});
@@ -47,20 +47,20 @@ QByteArray serialize(HttpResponse response) {
 
 } // namespace
 
-QString HttpRequest::header(const QString& name) const {
+QString WebRequest::header(const QString& name) const {
     const auto found = headers.find(name);
     return found == headers.end() ? QString() : found->second;
 }
 
-QString HttpRequest::queryValue(const QString& key) const {
+QString WebRequest::queryValue(const QString& key) const {
     return valueIn(query, key);
 }
 
-QString HttpRequest::formValue(const QString& key) const {
+QString WebRequest::formValue(const QString& key) const {
     return valueIn(body, key);
 }
 
-HttpResponse HttpResponse::page(const QString& html, int status) {
+WebResponse WebResponse::page(const QString& html, int status) {
     return {.status = status, .body = html.toUtf8(), .contentType = "text/html; charset=utf-8"};
 }
 
@@ -86,7 +86,7 @@ HttpServer::Handler HttpServer::handler(const QString& path) const {
     for (auto route = routes_.rbegin(); route != routes_.rend(); ++route)
         if (path.startsWith(route->first))
             return route->second;
-    return [](const HttpRequest&) { return HttpResponse::notFound(); };
+    return [](const WebRequest&) { return WebResponse::notFound(); };
 }
 
 void HttpServer::read(QTcpSocket& socket) {

@@ -14,7 +14,7 @@ class QTcpSocket;
 
 namespace tendrel::standin {
 
-struct HttpRequest {
+struct WebRequest {
     QString method;
     QString path;
     QByteArray query;
@@ -27,7 +27,7 @@ struct HttpRequest {
     QString formValue(const QString& key) const;
 };
 
-struct HttpResponse {
+struct WebResponse {
     int status = 200;
     QByteArray body;
     QString contentType = "application/octet-stream";
@@ -36,14 +36,14 @@ struct HttpResponse {
     std::optional<qsizetype> cutAfter;
     bool stalls = false;
 
-    static HttpResponse page(const QString& html, int status = 200);
-    static HttpResponse notFound() { return page("<h1>404 Not Found</h1>", 404); }
+    static WebResponse page(const QString& html, int status = 200);
+    static WebResponse notFound() { return page("<h1>404 Not Found</h1>", 404); }
 };
 
 /// Just enough HTTP, on a free loopback port, to play the web services beside the application server.
 class HttpServer final {
 public:
-    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+    using Handler = std::function<WebResponse(const WebRequest&)>;
 
     HttpServer();
     ~HttpServer();
@@ -55,13 +55,13 @@ public:
     /// For a handler that builds on the present one.
     Handler handler(const QString& path) const;
 
-    const std::vector<HttpRequest>& requests() const { return requests_; }
+    const std::vector<WebRequest>& requests() const { return requests_; }
 
 private:
     void read(QTcpSocket& socket);
 
     std::map<QString, Handler> routes_;
-    std::vector<HttpRequest> requests_;
+    std::vector<WebRequest> requests_;
     std::unique_ptr<QTcpServer> listener_;
 };
 

@@ -6,6 +6,9 @@
 #include "framework/login/ReloginCompleteCommand.h"
 #include "framework/settings/IPReaderProxy.h"
 #include "framework/trace/FlowRecordProxy.h"
+#include "framework/transfer/RequestFileDataCommand.h"
+#include "framework/transfer/SaveTempFileMediator.h"
+#include "framework/transfer/StaticFileMediator.h"
 #include "platform/messaging/Facade.h"
 #include "shared/names/CoreConst.h"
 #include "shared/stores/CacheProxy.h"
@@ -24,6 +27,7 @@ void StartupBackgroundWorkCommand::execute(const StartupOptions& options) {
     core.registerCommand<LoginSuccessCommand>(CoreConst::LOGIN_SUCCESS);
     core.registerCommand<LoginErrorCommand>(CoreConst::LOGIN_ERROR);
     core.registerCommand<LoginFailCommand>(CoreConst::LOGIN_FAIL);
+    core.registerCommand<RequestFileDataCommand>(CoreConst::REQUEST_FILE_DATA);
     core.registerCommand<ReloginCompleteCommand>(CoreConst::RELOGIN_COMPLETE);
     core.registerCommand<SwitchNetworkCommand>(CoreConst::SWITCH_NETWORK);
     core.registerCommand<ReloginCommand>(CoreConst::RELOGIN);
@@ -37,6 +41,9 @@ void StartupBackgroundWorkCommand::execute(const StartupOptions& options) {
         core.registerProxy<DataBaseProxy>();
         startTrace(core, Facade::core());
     }
+
+    core.registerMediator<SaveTempFileMediator>();
+    core.registerMediator<StaticFileMediator>();
 }
 
 } // namespace tendrel

@@ -183,6 +183,8 @@ void BackgroundWorkerMediator::admitDownload(const Notification& download) {
     } else if (slot_.request()) {
         dropDownload(download);
     } else {
+        const auto& request = download.bodyAs<RemoteFileLoadVO>();
+        downloadFailure_ = {request.failNotice, request};
         slot_.occupyForDownload();
         carryDown(download);
     }
@@ -198,6 +200,7 @@ void BackgroundWorkerMediator::dropDownload(const Notification& download) {
 
 void BackgroundWorkerMediator::endDownload(const Notification& sequel) {
     slot_.free();
+    downloadFailure_ = {};
     runtime().guard([&] { sendNotification(sequel); });
     releaseHeldBack();
     if (quiting_)
@@ -207,7 +210,9 @@ void BackgroundWorkerMediator::endDownload(const Notification& sequel) {
 void BackgroundWorkerMediator::stopDownload() {
     runtime().setKeepAwake(false);
     sendNotification(LOADING, false);
+    const auto failure = downloadFailure_;
     endDownload(quiting_ ? Notification() : Notification(DOWNLOAD_CANCELED, quitParameter_));
+    sendNotification(failure);
 }
 
 void BackgroundWorkerMediator::requestQuit() {

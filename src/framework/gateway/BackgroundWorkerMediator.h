@@ -40,6 +40,7 @@ private:
 
     Facade& backFacade_;
     GatewaySlot slot_;
+    Notification downloadFailure_;
     bool quiting_ = false;
     std::any quitParameter_;
 };

@@ -47,10 +47,10 @@ Answer upload(FileTable& files, const Request& request) {
     return Answer::single({path, file->size()});
 }
 
-HttpResponse staticFile(FileTable& files, const HttpRequest& request) {
+WebResponse staticFile(FileTable& files, const WebRequest& request) {
     const auto* file = files.find(QUrl::fromPercentEncoding(request.formValue("name").toUtf8()));
     if (!file)
-        return HttpResponse::notFound();
+        return WebResponse::notFound();
     static const QRegularExpression OPEN_RANGE("^bytes=(\\d+)-$");
     const auto range = OPEN_RANGE.match(request.header("range"));
     if (!range.hasMatch())
@@ -70,7 +70,7 @@ void addTransfers(StandInServer& server) {
                                 CmdStr::USERWJ_DOWN_HOST_FILE})
         server.on(command, [&](const Request& request) { return download(server.files(), request); });
     server.on(CmdStr::UP_FILE_TO_HOST, [&](const Request& request) { return upload(server.files(), request); });
-    server.http().route("/d/", [&](const HttpRequest& request) { return staticFile(server.files(), request); });
+    server.http().route("/d/", [&](const WebRequest& request) { return staticFile(server.files(), request); });
 }
 
 } // namespace tendrel::standin

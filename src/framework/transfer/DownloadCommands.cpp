@@ -1,0 +1,88 @@
+#include "framework/transfer/DownloadCommands.h"
+
+#include "framework/filesync/UpdateProxy.h"
+#include "platform/io/Files.h"
+#include "platform/messaging/Facade.h"
+#include "platform/runtime/Runtime.h"
+#include "shared/names/CoreConst.h"
+#include "shared/names/OSType.h"
+#include "shared/names/WorldConst.h"
+#include "shared/records/AlertVo.h"
+#include "shared/state/Global.h"
+#include "shared/util/StorageCleanUp.h"
+
+namespace tendrel {
+namespace {
+
+constexpr double MIN_FREE_GIB = 0.3;
+
+bool hasRoom() {
+    return MyUtils::freeSpaceGiB() >= MIN_FREE_GIB;
+}
+
+bool isTheAppItself(const RemoteFileLoadVO& download) {
+    return !Global::appName.isEmpty() && download.remotePath == Global::appName;
+}
+
+/// Android does not let an app write over itself.
+bool staysTemporary(const RemoteFileLoadVO& download) {
+    return isTheAppItself(download) && Global::OS == OSType::ANDROID;
+}
+
+} // namespace
+
+void RemoteFileLoadCommand::execute(const RemoteFileLoadVO& download) {
+    if (!hasRoom())
+        MyUtils::checkFolderSize();
+    if (!hasRoom())
+        return refuse(download);
+
+    runtime().setKeepAwake(true);
+    sendNotification(CoreConst::LOADING_MSG, download.remotePath);
+    sendNotification(CoreConst::REQUEST_FILE_DATA, download);
+}
+
+void RemoteFileLoadCommand::refuse(const RemoteFileLoadVO& download) {
+    sendNotification(CoreConst::LOADING, false);
+    Global::isSwitching = false;
+    sendNotification(WorldConst::ALERT_SHOW, {.str = "空间严重不足，请先清理空间（桌面程序管理可删除游戏）",
+                                              .noBtn = false,
+                                              .yesFun = [] { Global::isSwitching = false; },
+                                              .noFun = [] {}});
+    sendNotification(download.failNotice, download);
+}
+
+void ContinuteFileDownloadCommand::execute(const SaveTempFileVO& temp) {
+    const auto& download = temp.remoteFileLoadVO;
+    const auto* update = facade().retrieveProxy<UpdateProxy>();
+    const bool isDone = (update && update->updateMode) || putInPlace(temp);
+    sendNotification(CoreConst::LOADING, false);
+
+    if (!isDone)
+        sendNotification(download.failNotice, download);
+    else if (const auto* topic = std::get_if<Topic<RemoteFileLoadVO>>(&download.completeNotice))
+        sendNotification(*topic, download);
+    else
+        sendNotification(std::get<Notification>(download.completeNotice));
+}
+
+bool ContinuteFileDownloadCommand::putInPlace(const SaveTempFileVO& temp) {
+    sendNotification(CoreConst::OPER_TEMP_FILE, temp);
+    return !pathExists(temp.file) || staysTemporary(temp.remoteFileLoadVO);
+}
+
+void MoveTempFileCommand::execute(const SaveTempFileVO& temp) {
+    const auto& download = temp.remoteFileLoadVO;
+    if (staysTemporary(download))
+        return;
+    const auto target = isTheAppItself(download) ? resolveInside(runtime().directories().application, Global::appName)
+                                                 : resolveInside(Global::requestFilePath(), download.localPath);
+    if (target)
+        moveFile(temp.file, *target);
+}
+
+void EasyDownloadCommand::execute(const QString& path) {
+    sendNotification(CoreConst::ERROR_REPORT, "文件出错" + path);
+}
+
+} // namespace tendrel

@@ -1,0 +1,84 @@
+#include "framework/transfer/RequestFileDataCommand.h"
+
+#include "framework/filesync/UpdateListVO.h"
+#include "framework/link/Request.h"
+#include "framework/transfer/SaveTempFileVO.h"
+#include "framework/transfer/StaticFileMediator.h"
+#include "platform/io/Files.h"
+#include "platform/messaging/Facade.h"
+#include "shared/names/CmdStr.h"
+#include "shared/names/CoreConst.h"
+#include "shared/names/ShareConst.h"
+#include "shared/records/Player.h"
+#include "shared/state/Global.h"
+
+namespace tendrel {
+namespace {
+
+using Download = RemoteFileLoadVO;
+
+bool prefersHttp(const Download& download) {
+    return download.downType == Download::DEFAULT && !download.isHttpErr && StaticFileMediator::isConfigured() &&
+           (download.remotePath.startsWith("Market/music/") || download.remotePath.startsWith("Market/video/"));
+}
+
+/// The command, and the fields with which it names the file.
+Fields fileFields(const Download& download) {
+    const auto& type = download.downType;
+    if (const auto& entry = download.updateVO; entry && type == Download::DEFAULT) {
+        const auto command = Global::getSharedProperty(ShareConst::DOWNLOAD_CMD).toString();
+        return {command, operatorId(), entry->wbid, entry->version, entry->wfname};
+    }
+    if (type == Download::DEFAULT)
+        return {CmdStr::DOWN_HOST_FILE, download.remotePath};
+
+    const auto personalFileOf = [&](const QString& holder) -> Fields {
+        return {CmdStr::DOWN_PER_DATA_FILE_FROM_HOST, holder, download.remotePath};
+    };
+    if (type == Download::DOWN_TYPE_PER)
+        return personalFileOf(Global::player ? Global::player->operId : QString());
+    if (type == Download::DOWN_CHRISTMAS)
+        return personalFileOf("chrpic");
+    if (type == Download::DOWN_MOMDAY)
+        return personalFileOf("momday");
+    return {CmdStr::DOWN_USER_FILE, download.remotePath};
+}
+
+/// Nothing when the file or its temp file would lie outside the app's storage.
+std::optional<QString> tempFile(const Download& download) {
+    const auto root = Global::requestFilePath();
+    if (!resolveInside(root, download.localPath))
+        return std::nullopt;
+    const bool isDefault = download.downType == Download::DEFAULT;
+    const auto version = isDefault && download.updateVO ? download.updateVO->version : "000";
+    return resolveInside(root, (isDefault ? "tmpOVU/" : "") + download.localPath + '.' + version + ".tmp");
+}
+
+qint64 resumeOffset(const Download& download, const QString& tempFile) {
+    return download.position != 0 && pathExists(tempFile) ? download.position : fileSize(tempFile);
+}
+
+} // namespace
+
+void RequestFileDataCommand::execute(RemoteFileLoadVO download, const QString& type) {
+    facade().registerCommand<RequestFileDataCommand>(CoreConst::CALL_BACK_COMMAND);
+    download.isHttpErr |= type == StaticFileMediator::MISSED;
+    if (prefersHttp(download)) {
+        return sendNotification(StaticFileMediator::LOAD_FILE, {.remotePath = download.remotePath,
+                                                                .localPath = download.localPath,
+                                                                .ver = download.ver,
+                                                                .data = download});
+    }
+
+    const auto file = tempFile(download);
+    if (!file)
+        return sendNotification(CoreConst::DOWNLOAD_STOPED);
+
+    const auto offset = resumeOffset(download, *file);
+    // Shared, so that the progress which one package notes in it is there for the next.
+    const auto progress = std::make_shared<SaveTempFileVO>(SaveTempFileVO{*file, download, offset});
+    sendBackgroundRequest(CoreConst::SAVE_TEMP_FILE, fileFields(download) << offset << Global::packSizeB(),
+                          {.para = progress, .encode = SendCommandVO::AS_BYTES});
+}
+
+} // namespace tendrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/messaging/Notifier.h"
+#include "shared/records/RemoteFileLoadVO.h"
+
+namespace tendrel {
+
+/// Asks the server for a download's next chunks, or hands music and videos to the HTTP route.
+class RequestFileDataCommand final : public Command {
+public:
+    void execute(RemoteFileLoadVO download, const QString& type);
+};
+
+} // namespace tendrel

@@ -1,0 +1,133 @@
+#include "framework/transfer/SaveTempFileMediator.h"
+
+#include "platform/io/Files.h"
+#include "platform/runtime/Runtime.h"
+#include "shared/names/CoreConst.h"
+#include "shared/records/LinkNotices.h"
+#include "shared/util/Trace.h"
+
+namespace tendrel {
+namespace {
+
+constexpr qint64 NO_NUMBER = -1;
+
+/// What a chunk row, and the end of an exchange, say about the file.
+struct Extent {
+    explicit Extent(const Reply& reply)
+        : total(parseInteger(reply.text(1)).value_or(NO_NUMBER)), end(parseInteger(reply.text(2)).value_or(NO_NUMBER)) {
+    }
+
+    bool isSound() const { return end >= 0 && end <= total; }
+    bool reachesTotal() const { return isSound() && end == total; }
+
+    qint64 total;
+    qint64 end;
+};
+
+} // namespace
+
+SaveTempFileMediator::SaveTempFileMediator() : Mediator(NAME) {
+    on(CoreConst::SAVE_TEMP_FILE, &SaveTempFileMediator::receive);
+    on(CoreConst::CANCEL_DOWNLOAD, [this] { cancel = true; });
+    // The re-login and the HTTP route stop downloads too.
+    on(CoreConst::DOWNLOAD_STOPED, &SaveTempFileMediator::forgetDownload);
+}
+
+void SaveTempFileMediator::receive(const DataResultVO& package) {
+    const Reply reply(package);
+    auto& temp = *reply.para<std::shared_ptr<SaveTempFileVO>>();
+    if (reply.isEnd())
+        return endExchange(reply, temp);
+
+    // Whatever follows a chunk that was not written would leave a gap.
+    if (!writeFailed_ && dataError_.isEmpty())
+        saveChunk(reply, temp);
+    if (package.isBreak)
+        sendNotification(CoreConst::CONTINUE_SEND_REQUEST);
+}
+
+bool SaveTempFileMediator::open(const QString& file) {
+    if (stream_.isOpen() && stream_.path() == file)
+        return true;
+    return stream_.open(file, FileMode::Update) && stream_.seek(stream_.size());
+}
+
+void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
+    auto& download = temp.remoteFileLoadVO;
+    const Extent extent(row);
+    const auto bytes = row.bytes(4);
+    const auto start = extent.end - bytes.size();
+    if (!row.status().startsWith('0') || parseInteger(row.text(3)) != bytes.size() || !extent.isSound() || start < 0 ||
+        start > fileSize(temp.file)) {
+        dataError_ = download.remotePath + ' ' + row.text(1) + " data error";
+        cancel = true;
+        return;
+    }
+
+    download.isEnd |= extent.reachesTotal();
+    download.isModified |= extent.end > temp.offset;
+    totalSize_ = extent.total;
+    if (open(temp.file) && stream_.seek(start) && stream_.write(bytes)) {
+        download.position = extent.end;
+    } else {
+        trace("save ", "3001 error", int(stream_.position()));
+        writeFailed_ = cancel = true;
+    }
+}
+
+void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
+    auto& download = temp.remoteFileLoadVO;
+    writeFailed_ = false;
+    if (!dataError_.isEmpty())
+        return stop();
+    if (download.isEnd || Extent(end).reachesTotal() || !download.isModified)
+        return settle(end, temp);
+    if (cancel)
+        return stop();
+
+    download.isModified = false;
+    sendNotification(CoreConst::LOADING_TOTAL_PROCESS_MSG, {.total = totalSize_, .position = download.position});
+    sendNotification(CoreConst::CALL_BACK_COMMAND, download);
+}
+
+void SaveTempFileMediator::settle(const Reply& end, const SaveTempFileVO& temp) {
+    const Extent extent(end);
+    if (end.failed() || extent.total < 0 || !open(temp.file))
+        return stop();
+    if (stream_.position() != extent.end || stream_.size() > extent.total)
+        return restart(temp);
+    // The server has nothing more for now. What has come is kept for the next attempt.
+    if (stream_.size() < extent.total)
+        return stop();
+
+    stream_.close();
+    sendNotification(CoreConst::FILE_DOWNLOADED, temp);
+}
+
+void SaveTempFileMediator::restart(const SaveTempFileVO& temp) {
+    stream_.close();
+    removePath(temp.file);
+    auto download = temp.remoteFileLoadVO;
+    if (++download.restarts >= MAX_RESTARTS)
+        return stop();
+
+    download.position = 0;
+    download.isEnd = download.isModified = false;
+    sendNotification(CoreConst::CALL_BACK_COMMAND, download);
+}
+
+void SaveTempFileMediator::stop() {
+    // Before the gateway hears of it, since it may start the next download at once.
+    forgetDownload();
+    sendNotification(CoreConst::DOWNLOAD_STOPED);
+}
+
+void SaveTempFileMediator::forgetDownload() {
+    stream_.close();
+    cancel = writeFailed_ = false;
+    // Raised only once the slot is free, or the report of the error could not be sent.
+    if (!dataError_.isEmpty())
+        runtime().post(*this, [text = std::exchange(dataError_, {})] { throw Error(text); });
+}
+
+} // namespace tendrel

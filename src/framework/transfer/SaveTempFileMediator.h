@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/transfer/SaveTempFileVO.h"
+#include "platform/io/FileStream.h"
+#include "platform/messaging/Mediator.h"
+#include "shared/records/Reply.h"
+
+namespace tendrel {
+
+/// Writes a download's chunks into its temp file, and decides after each exchange whether the file is complete, needs
+/// more, must start again or is given up.
+class SaveTempFileMediator final : public Mediator {
+public:
+    static constexpr auto NAME = "SaveTempFileMediator";
+
+    SaveTempFileMediator();
+
+    /// The download is to stop once the running exchange has ended.
+    bool cancel = false;
+
+private:
+    static constexpr int MAX_RESTARTS = 3;
+
+    void receive(const DataResultVO& package);
+    bool open(const QString& file);
+    void saveChunk(const Reply& row, SaveTempFileVO& temp);
+    void endExchange(const Reply& end, SaveTempFileVO temp);
+    void settle(const Reply& end, const SaveTempFileVO& temp);
+    void restart(const SaveTempFileVO& temp);
+    void stop();
+    void forgetDownload();
+
+    FileStream stream_;
+    qint64 totalSize_ = 0;
+    bool writeFailed_ = false;
+    QString dataError_;
+};
+
+} // namespace tendrel
