@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Runtime.h"
+#include "support/TestSpeaker.h"
 #include "support/Testing.h"
 
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@ public:
     /// What the device reports; a test sets these.
     QDateTime startTime{{2025, 4, 16}, {19, 30}};
     QString system = "Linux 6.1";
+    QString make = "Debian";
     qint64 freeBytes = qint64(8) << 30;
     bool filePermission = true;
     bool grantsPermission = true;
@@ -38,10 +40,12 @@ public:
     bool keptAwake = false;
     bool exited = false;
     QList<QUrl> openedUrls;
+    TestSpeaker speaker;
 
     Duration elapsed() const override { return elapsed_; }
     QDateTime now() const override { return startTime.addMSecs(elapsed_.count()); }
     QString operatingSystem() const override { return system; }
+    QString manufacturer() const override { return make; }
     qint64 freeSpace(const QString&) const override { return freeBytes; }
     bool hasFilePermission() const override { return filePermission; }
     void requestFilePermission(const Owner& owner, std::function<void(bool)> answer) override;

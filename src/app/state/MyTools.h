@@ -14,7 +14,7 @@ namespace tendrel {
 class BottomTab;
 class Drawers;
 class IJPush;
-class IShare;
+class ShareExtension;
 class Sprite;
 
 /// What the screens share: who is logged in, the stage's measures and the desktop's widgets.
@@ -48,7 +48,7 @@ public:
     static inline Sprite* gpuPopupLoayout = nullptr;
 
     static inline std::shared_ptr<IJPush> JPush;
-    static inline std::shared_ptr<IShare> Share;
+    static inline std::shared_ptr<ShareExtension> Share;
 
     static QUrl getSoundPath(const QString& fileName);
     static QString getAppFileVersion();

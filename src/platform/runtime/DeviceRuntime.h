@@ -19,6 +19,7 @@ public:
     Duration elapsed() const override { return Duration(clock_.elapsed()); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     QString operatingSystem() const override;
+    QString manufacturer() const override { return QSysInfo::prettyProductName(); }
     qint64 freeSpace(const QString& path) const override;
     bool hasFilePermission() const override;
     void requestFilePermission(const Owner& owner, std::function<void(bool)> answer) override;

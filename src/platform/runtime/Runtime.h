@@ -59,6 +59,8 @@ public:
     /// The device's date and time.
     virtual QDateTime now() const = 0;
     virtual QString operatingSystem() const = 0;
+    /// Contains "Android" or "iOS" on a phone.
+    virtual QString manufacturer() const = 0;
     /// The free bytes of the volume that holds `path`.
     virtual qint64 freeSpace(const QString& path) const = 0;
     virtual bool hasFilePermission() const = 0;
