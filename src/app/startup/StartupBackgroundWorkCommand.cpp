@@ -1,5 +1,7 @@
 #include "app/startup/StartupBackgroundWorkCommand.h"
 
+#include "framework/filesync/CheckUpdateFilesCommand.h"
+#include "framework/filesync/OperUpdateCommand.h"
 #include "framework/link/SocketCommands.h"
 #include "framework/login/ErrorReport.h"
 #include "framework/login/LoginCommands.h"
@@ -33,6 +35,8 @@ void StartupBackgroundWorkCommand::execute(const StartupOptions& options) {
     core.registerCommand<ReloginCommand>(CoreConst::RELOGIN);
     core.registerCommand<SharedSendErrorCommand>(CoreConst::SEND_ERR);
     core.registerCommand<StopRecCommand>(CoreConst::STOP_REC);
+    core.registerCommand<CheckUpdateFilesCommand>(CoreConst::CHECK_UPDATE_FILES);
+    core.registerCommand<OperUpdateCommand>(CoreConst::OPER_UPDATE);
 
     core.registerProxy<SocketProxy>(PackData::app);
     core.registerProxy<CacheProxy>();

@@ -1,0 +1,73 @@
+#include "shared/util/MyUtils.h"
+
+#include "platform/io/Encoding.h"
+#include "platform/io/Files.h"
+#include "shared/state/Global.h"
+#include "shared/util/DateTexts.h"
+#include "shared/util/FileRead.h"
+#include "shared/util/WordTexts.h"
+#include "support/TestRuntime.h"
+
+namespace tendrel::MyUtils {
+namespace {
+
+TEST(MyUtils, TellsTheSystemsApart) {
+    TestRuntime device;
+    for (const auto& [description, system] : std::map<QString, QString>{
+             {"iPhone on Linux", "android"}, {"iPad OS 17", "ios"}, {"Mac OS 14", "win"}, {"linux", "win"}}) {
+        device.system = description;
+        checkOS();
+        EXPECT_EQ(Global::OS, system);
+    }
+}
+
+TEST(MyUtils, ReadsPackagedTextsAndTakesAMissingOneAsEmpty) {
+    const TestRuntime device;
+    writeFile(packagedPath("tendrel/levels.txt"), toGbk(u"一年级"));
+    EXPECT_EQ(FileRead::getValue("/tendrel/levels.txt"), "一年级");
+    EXPECT_EQ(FileRead::getValue("/tendrel/missing.txt"), "");
+}
+
+TEST(MyUtils, DeletesOnlyFilesThatStartWithZeros) {
+    const TestRuntime device;
+    const std::map<QString, QByteArray> files{{"empty", {}},
+                                              {"zeros", QByteArray(8, '\0') + "rest"},
+                                              {"sound", QByteArray(7, '\0') + "rest"},
+                                              {"folder/file", "x"}};
+    for (const auto& [name, content] : files)
+        writeFile(packagedPath(name), content);
+    for (const QString name : {"empty", "zeros", "sound", "folder", "missing"})
+        fixFileIssue(packagedPath(name));
+    EXPECT_THAT(filesBelow(packagedPath("")), ElementsAre("folder/file", "sound"));
+}
+
+TEST(MyUtils, ASuffixFollowsTheLastDotOfTheWholePath) {
+    EXPECT_EQ(getFilePathSuffix("a.tar.gz"), "gz");
+    EXPECT_EQ(getFilePathSuffix("v1.2/readme"), "2/readme");
+    EXPECT_FALSE(getFilePathSuffix(".hidden"));
+    EXPECT_FALSE(getFilePathSuffix("plain"));
+}
+
+TEST(MyUtils, StarsChangeAtTheLowerEndOfEachBand) {
+    for (const auto& [score, stars] :
+         std::map<double, double>{{100.5, 0}, {100, 3}, {89.9, 2.5}, {80, 2}, {79.9, 1.5}, {10, 0.5}, {9.9, 0}})
+        EXPECT_EQ(getRewardStar(score), stars) << score;
+}
+
+TEST(MyUtils, ConvertsLengthsOfTime) {
+    EXPECT_EQ(setFormat(125.9), "02:05");
+    EXPECT_EQ(setFormat(6000), "100:00");
+    EXPECT_EQ(strTimeToUint("1.5"), 1005U);
+    EXPECT_EQ(strTimeToUint("01:02:03.250"), 3'723'250U);
+    EXPECT_EQ(strTimeToUint("no time"), 0U);
+}
+
+TEST(MyUtils, ResolvesAndComparesSpellings) {
+    EXPECT_EQ(toSpell("&#x0259;'b&#x0026;#x028C;v &#xZZZZ;"), "[ə'bʌv &#xZZZZ;]");
+    EXPECT_EQ(levenshteinDistance(u"kitten", u"sitting"), 3);
+    EXPECT_EQ(levenshteinDistance(u"abc", u""), 3);
+    EXPECT_EQ(SAME_WORD[SAME_WORD["colour"]], "colour");
+}
+
+} // namespace
+} // namespace tendrel::MyUtils
