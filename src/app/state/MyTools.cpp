@@ -1,5 +1,6 @@
 #include "app/state/MyTools.h"
 
+#include "platform/io/Dates.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/state/Global.h"
 
@@ -26,23 +27,21 @@ int MyTools::getLastDay(int year, int month) {
 }
 
 QString MyTools::getItemShowTime(const QString& time) {
-    const auto day = QDate::fromString(time.left(8), "yyyyMMdd");
-    const auto clock = QTime::fromString(time.mid(9, 6), "HHmmss");
-    if (!day.isValid() || !clock.isValid())
+    const auto date = parseDateTime(time);
+    if (!date)
         return {};
 
-    const QDateTime date(day, clock);
     // The server's clock may be ahead of the phone's.
-    const auto age = std::max(0ms, std::chrono::milliseconds(date.msecsTo(runtime().now())));
+    const auto age = std::max(0ms, std::chrono::milliseconds(date->msecsTo(runtime().now())));
     if (age < 1h)
         return QString::number(age / 1min) + "分钟前";
     if (age < ONE_DAY_TIME)
         return QString::number(age / 1h) + "小时前";
     if (age < 2 * ONE_DAY_TIME)
-        return "昨天 " + date.toString("HH:mm");
+        return "昨天 " + formatDate(*date, "HH:mm");
     if (age < 3 * ONE_DAY_TIME)
-        return "前天 " + date.toString("HH:mm");
-    return date.toString("yyyy-MM-dd HH:mm:ss");
+        return "前天 " + formatDate(*date, "HH:mm");
+    return formatDate(*date, "yyyy-MM-dd HH:mm:ss");
 }
 
 QString MyTools::getWeekDay(int index) {

@@ -1,0 +1,332 @@
+#include "framework/filesync/UpdateProxy.h"
+#include "platform/io/Files.h"
+#include "shared/names/CmdStr.h"
+#include "shared/names/CmdStrPad.h"
+#include "shared/names/ShareConst.h"
+#include "shared/names/WorldConst.h"
+#include "shared/records/AlertVo.h"
+#include "shared/state/Global.h"
+#include "support/TestDownloads.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace tendrel {
+namespace {
+
+using standin::Answer;
+using standin::Request;
+
+constexpr auto REMOTE = "/home/vqrt/BOOK/pnews/a.png";
+constexpr auto LOCAL = "ovu/cache/a.png";
+constexpr auto TEMP = "tmpOVU/ovu/cache/a.png.000.tmp";
+constexpr auto COMMAND = CmdStr::DOWN_HOST_FILE;
+constexpr int CHUNK = 16'084;
+
+struct Download : TestDownloads {
+    Download() { server.files().add(REMOTE, file); }
+
+    void fetch() { download({.remotePath = REMOTE, .localPath = LOCAL}); }
+
+    QList<int> askedOffsets() const {
+        QList<int> offsets;
+        for (const auto& request : server.requests(COMMAND))
+            offsets.append(request.integer(2));
+        return offsets;
+    }
+
+    /// Lets `change` bend each of the server's sound answers.
+    void bendAnswers(const std::function<void(Answer&)>& change) {
+        server.on(COMMAND, [change, sound = server.handler(COMMAND)](const Request& request) {
+            auto answer = sound(request);
+            change(answer);
+            return answer;
+        });
+    }
+
+    /// Checks the outcome, and clears the way for the next case.
+    void expectArrived() {
+        EXPECT_TRUE(readFile(inStorage(LOCAL)) == file);
+        EXPECT_THAT(storedFiles(), ElementsAre(LOCAL));
+        expectEnded(1, 0);
+        removePath(inStorage(LOCAL));
+    }
+
+    void expectStopped() {
+        EXPECT_FALSE(pathExists(inStorage(LOCAL)));
+        expectEnded(0, 1);
+    }
+
+    void expectEnded(int timesDone, int timesFailed) {
+        EXPECT_EQ(std::exchange(done, 0), timesDone);
+        EXPECT_EQ(std::exchange(failed, 0), timesFailed);
+        EXPECT_FALSE(Global::isBusy);
+    }
+
+    QByteArray file = content(100'000);
+};
+
+TEST_F(Download, PutsAFileOfAnySizeInPlace) {
+    for (const int size : {0, 1, CHUNK, 3 * CHUNK, 3 * CHUNK + 1, 100'000}) {
+        SCOPED_TRACE(size);
+        file = content(size);
+        server.files().add(REMOTE, file);
+        writeFile(inStorage(LOCAL), "an older file");
+        fetch();
+        expectArrived();
+    }
+}
+
+TEST_F(Download, NamesTheFileAsItsKindDemands) {
+    using Vo = RemoteFileLoadVO;
+    constexpr auto PERSONAL = CmdStr::DOWN_PER_DATA_FILE_FROM_HOST;
+    Global::setSharedProperty(ShareConst::DOWNLOAD_CMD, CmdStr::USERWJ_DOWN_HOST_FILE);
+    core.registerProxy<UpdateProxy>().updateMode = true;
+    server.files().add("a", content(10));
+    const auto entry =
+        std::make_shared<UpdateListItemVO>(UpdateListItemVO{.wbid = "7", .wfname = "a", .version = "1.2"});
+
+    const struct {
+        Vo request;
+        QStringList fields;
+        QString temp;
+    } cases[] = {
+        {{}, {COMMAND}, "tmpOVU/b.000.tmp"},
+        {{.updateVO = entry}, {CmdStr::USERWJ_DOWN_HOST_FILE, "150", "7", "1.2"}, "tmpOVU/b.1.2.tmp"},
+        {{.downType = Vo::USER_FILE}, {CmdStr::DOWN_USER_FILE}, "b.000.tmp"},
+        {{.downType = "unheard of"}, {CmdStr::DOWN_USER_FILE}, "b.000.tmp"},
+        {{.downType = Vo::DOWN_TYPE_PER}, {PERSONAL, "150"}, "b.000.tmp"},
+        {{.downType = Vo::DOWN_CHRISTMAS}, {PERSONAL, "chrpic"}, "b.000.tmp"},
+        {{.downType = Vo::DOWN_MOMDAY}, {PERSONAL, "momday"}, "b.000.tmp"},
+    };
+    for (auto each : cases) {
+        each.request.remotePath = "a";
+        each.request.localPath = "b";
+        download(each.request);
+        const auto& sent = server.requests().back();
+        EXPECT_EQ(QStringList(sent.command()) + sent.parameters(), each.fields << "a"
+                                                                               << "0"
+                                                                               << "16084");
+        EXPECT_THAT(storedFiles(), ElementsAre(each.temp));
+        expectEnded(1, 0);
+        removePath(inStorage(each.temp));
+    }
+}
+
+TEST_F(Download, SendsTheRequestersOwnBodyWithItsNotice) {
+    constexpr Topic<QString> PICTURE_READY{"pictureReady"};
+    const auto& bodies = record(PICTURE_READY);
+    core.sendNotification(
+        CoreConst::REMOTE_FILE_LOAD,
+        {.remotePath = REMOTE, .localPath = LOCAL, .completeNotice = Notification(PICTURE_READY, "third")});
+    device.settle();
+    EXPECT_THAT(bodies, ElementsAre("third"));
+}
+
+TEST_F(Download, ResumesAfterTheConnectionIsCutAtAnyChunk) {
+    const auto sound = server.handler(COMMAND);
+    for (int cut = 0; cut <= 7; ++cut) {
+        SCOPED_TRACE(cut);
+        server.on(COMMAND, [&](const Request& request) {
+            auto answer = sound(request);
+            if (request.integer(2) == cut / 3 * 3 * CHUNK) {
+                answer.fault = Fault::Close;
+                answer.faultAfterRows = cut % 3;
+            }
+            return answer;
+        });
+        fetch();
+        server.on(COMMAND, sound);
+        EXPECT_EQ(done, 0);
+        device.advance(3s);
+        expectArrived();
+    }
+}
+
+TEST_F(Download, ResumesFromWhatAnEarlierRunLeft) {
+    for (const int kept : {5'000, 2 * CHUNK, 100'000}) {
+        server.forgetRequests();
+        writeFile(inStorage(TEMP), file.left(kept));
+        fetch();
+        EXPECT_EQ(askedOffsets().value(0), kept);
+        expectArrived();
+    }
+}
+
+TEST_F(Download, StartsAgainWhenTheTempFileIsGoneOrLongerThanTheFile) {
+    download({.remotePath = REMOTE, .localPath = LOCAL, .position = 5'000});
+    EXPECT_EQ(askedOffsets().value(0), 0);
+    expectArrived();
+
+    writeFile(inStorage(TEMP), content(120'000));
+    fetch();
+    expectArrived();
+}
+
+TEST_F(Download, AsksForTheNextBatchWhenTheServerPauses) {
+    bendAnswers([](Answer& answer) { answer.batchSize = 2; });
+    fetch();
+    expectArrived();
+}
+
+TEST_F(Download, StopsAtAnErrorUnlessTheExchangeBroughtData) {
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(COMMAND, fault, 1);
+        server.failNext(COMMAND, fault);
+        fetch();
+        expectStopped();
+        EXPECT_FALSE(device.keptAwake);
+        EXPECT_EQ(fileSize(inStorage(TEMP)), CHUNK);
+
+        server.failNext(COMMAND, fault, 1);
+        fetch();
+        expectArrived();
+    }
+}
+
+TEST_F(Download, NeverTakesAShortFileForComplete) {
+    const Answer nothingMore = Answer::rows({}, {100'000, 5'000});
+    const Answer sameChunkForEver = Answer::rows({{100'000, 5'000, 5'000, file.left(5'000)}}, {100'000, 5'000});
+    writeFile(inStorage(TEMP), file.left(5'000));
+    for (const auto& answer : {nothingMore, sameChunkForEver, Answer::single()}) {
+        server.on(COMMAND, answer);
+        fetch();
+        expectStopped();
+        EXPECT_EQ(fileSize(inStorage(TEMP)), 5'000);
+    }
+}
+
+TEST_F(Download, RaisesTheDataErrorForAnUnsoundChunkAndFreesTheGateway) {
+    const QByteArray ten(10, 'x');
+    const std::pair<const char*, Fields> cases[] = {
+        {"wrong length", {"002", 100, 20, 9, ten}},
+        {"negative offset", {"002", 100, 5, 10, ten}},
+        {"past the total", {"002", 100, 105, 95, QByteArray(95, 'x')}},
+        {"gap", {"002", 100, 21, 10, ten}},
+        {"no number", {"002", 100, "end", 10, ten}},
+        {"foreign status", {"102", 100, 20, 10, ten}},
+    };
+    for (const auto& [name, row] : cases) {
+        SCOPED_TRACE(name);
+        auto answer = Answer::rows({{100, 10, 10, file.left(10)}, {}, {100, 20, 10, ten}}, {100, 20});
+        answer.rowPackets[1] = row;
+        server.on(COMMAND, answer);
+        fetch();
+        EXPECT_THAT(device.takeUncaughtErrors(), ElementsAre(HasText(REMOTE + QString(" 100 data error"))));
+        EXPECT_EQ(readFile(inStorage(TEMP)), file.left(10));
+        expectStopped();
+        removePath(inStorage(TEMP));
+    }
+}
+
+TEST_F(Download, RestartsWhenTheServerEndsElsewhereButNotAThirdTime) {
+    file = content(500);
+    server.files().add(REMOTE, file);
+    int lies = 2;
+    bendAnswers([&](Answer& answer) { answer.endPacket[2] = lies-- > 0 ? 499 : 500; });
+    fetch();
+    expectArrived();
+
+    server.forgetRequests();
+    lies = 100;
+    fetch();
+    EXPECT_THAT(askedOffsets(), ElementsAre(0, 0, 0));
+    expectStopped();
+}
+
+TEST_F(Download, RefusesAPathThatLeavesTheStorage) {
+    const auto entry = std::make_shared<UpdateListItemVO>(UpdateListItemVO{.version = "/../../../x"});
+    const RemoteFileLoadVO requests[] = {
+        {.remotePath = REMOTE, .localPath = "ovu/../../escaped.png"},
+        {.remotePath = REMOTE, .localPath = "..\\escaped.amr", .downType = RemoteFileLoadVO::USER_FILE},
+        {.remotePath = REMOTE, .localPath = ""},
+        {.remotePath = REMOTE, .localPath = "a", .updateVO = entry},
+        {.remotePath = "Market/music/../../../../../escaped", .localPath = "a"},
+        {.remotePath = "Market/music/a.mp3", .localPath = "../escaped.mp3"},
+        {.remotePath = "Market/music/a.mp3", .localPath = "a", .ver = "/../../../../../../x"},
+    };
+    const auto home = inStorage("..");
+    const auto before = filesBelow(home);
+    for (const auto& request : requests) {
+        download(request);
+        expectStopped();
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_EQ(filesBelow(home), before);
+}
+
+TEST_F(Download, StopsAtTheEndOfTheExchangeWhenCancelled) {
+    server.hold(COMMAND);
+    fetch();
+    core.sendNotification(CoreConst::CANCEL_DOWNLOAD);
+    server.release(COMMAND);
+    device.settle();
+    expectStopped();
+    EXPECT_EQ(fileSize(inStorage(TEMP)), 3 * CHUNK);
+
+    fetch();
+    expectArrived();
+}
+
+TEST_F(Download, IsNotResentAfterAReloginOnceCancelled) {
+    server.failNext(COMMAND, Fault::Close, 1);
+    fetch();
+    core.sendNotification(CoreConst::CANCEL_DOWNLOAD);
+    device.advance(3s);
+    EXPECT_THAT(askedOffsets(), ElementsAre(0));
+    expectStopped();
+
+    fetch();
+    expectArrived();
+}
+
+TEST_F(Download, LeavesNothingUnderTheFinalNameWhenTheDiskFills) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    for (const rlim_t room : {1'000, 20'000, 99'999}) {
+        SCOPED_TRACE(room);
+        const rlimit full{room, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        fetch();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        expectStopped();
+
+        fetch();
+        expectArrived();
+    }
+}
+
+TEST_F(Download, FailsWhenTheFileCannotTakeItsFinalName) {
+    writeFile(inStorage("ovu/cache"), "a file where the folder should be");
+    fetch();
+    expectStopped();
+}
+
+TEST_F(Download, IsRefusedWithoutSpaceWhileARunningRequestKeepsTheGateway) {
+    const auto& alerts = record(WorldConst::ALERT_SHOW);
+    server.hold(CmdStr::GET_BOSS_PARAM);
+    sendRequest(Topic<DataResultVO>{"other"}, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
+    Global::setDocument(device.directories().documents);
+    const auto leftover = joinPath(Global::document(), "ovu/Market/record/old.amr");
+    writeFile(leftover, "old");
+
+    constexpr qint64 THREE_TENTHS_GIB = 322'122'548;
+    device.freeBytes = THREE_TENTHS_GIB - 1;
+    fetch();
+    EXPECT_FALSE(pathExists(leftover));
+    ASSERT_THAT(alerts, SizeIs(1));
+    EXPECT_THAT(alerts[0].str, HasText("空间严重不足"));
+    EXPECT_TRUE(Global::isBusy);
+    server.release(CmdStr::GET_BOSS_PARAM);
+    device.settle();
+    expectStopped();
+
+    device.freeBytes = THREE_TENTHS_GIB;
+    fetch();
+    expectArrived();
+}
+
+} // namespace
+} // namespace tendrel
