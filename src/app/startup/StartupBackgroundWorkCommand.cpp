@@ -2,6 +2,8 @@
 
 #include "framework/filesync/CheckUpdateFilesCommand.h"
 #include "framework/filesync/OperUpdateCommand.h"
+#include "components/sound/SoundCommands.h"
+#include "components/sound/SoundProxy.h"
 #include "framework/link/SocketCommands.h"
 #include "framework/login/ErrorReport.h"
 #include "framework/login/LoginCommands.h"
@@ -37,9 +39,12 @@ void StartupBackgroundWorkCommand::execute(const StartupOptions& options) {
     core.registerCommand<StopRecCommand>(CoreConst::STOP_REC);
     core.registerCommand<CheckUpdateFilesCommand>(CoreConst::CHECK_UPDATE_FILES);
     core.registerCommand<OperUpdateCommand>(CoreConst::OPER_UPDATE);
+    core.registerCommand<SoundPlayCommand>(CoreConst::SOUND_PLAY);
+    core.registerCommand<SoundStopCommand>(CoreConst::SOUND_STOP);
 
     core.registerProxy<SocketProxy>(PackData::app);
     core.registerProxy<CacheProxy>();
+    core.registerProxy<SoundProxy>();
     core.registerProxy<IPReaderProxy>();
     if (!options.noRecord) {
         core.registerProxy<DataBaseProxy>();

@@ -54,6 +54,10 @@ QSize Runtime::requestedScreenSize() {
     return size.isEmpty() ? QSize() : size;
 }
 
+QString Runtime::applicationId() {
+    return "com.tarvo.tendrel";
+}
+
 QString Runtime::version() {
     return TENDREL_VERSION;
 }

@@ -55,6 +55,8 @@ public:
     /// The screen size in pixels that TENDREL_SCREEN asks for; not valid when it asks for none.
     static QSize requestedScreenSize();
     static QString version();
+    /// The name of the app's package on a phone.
+    static QString applicationId();
 
     /// The device's date and time.
     virtual QDateTime now() const = 0;
