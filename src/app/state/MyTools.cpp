@@ -1,8 +1,15 @@
 #include "app/state/MyTools.h"
 
 #include "platform/io/Dates.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
+#include "shared/names/CoreConst.h"
+#include "shared/records/ToastVO.h"
 #include "shared/state/Global.h"
+#include "shared/util/DateTexts.h"
+#include "shared/util/MyUtils.h"
 
 #include <QStringList>
 
@@ -15,7 +22,7 @@ QString MyTools::SU_KEY() {
 }
 
 QUrl MyTools::getSoundPath(const QString& fileName) {
-    return QUrl::fromLocalFile(Global::document().filePath(Global::localPath + "tendrel/sounds/" + fileName));
+    return QUrl::fromLocalFile(MyUtils::packagedPath("tendrel/sounds/" + fileName));
 }
 
 QString MyTools::getAppFileVersion() {
@@ -23,7 +30,7 @@ QString MyTools::getAppFileVersion() {
 }
 
 int MyTools::getLastDay(int year, int month) {
-    return QDate(year, month, 1).daysInMonth();
+    return MyUtils::getLastDay(year, month);
 }
 
 QString MyTools::getItemShowTime(const QString& time) {
@@ -47,6 +54,23 @@ QString MyTools::getItemShowTime(const QString& time) {
 QString MyTools::getWeekDay(int index) {
     static const QStringList NAMES{"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
     return NAMES.value(index);
+}
+
+std::optional<QString> MyTools::genTempChartFile(const QString& file, const Json& data) {
+    const QString folder = CHART_FOLDER;
+    const auto header = readFile(MyUtils::packagedPath(folder + "top1.html"));
+    if (!header) {
+        Facade::core().sendNotification(CoreConst::TOAST, {"找不到top1.html"});
+        return std::nullopt;
+    }
+
+    // A "</script>" in the data would end the script, and what follows it would be markup.
+    const auto script = "<script>var chartData = " + data.serialize().replace('<', "\\u003c") + ";</script>\n";
+    const auto page = readFile(file);
+    const auto path = joinPath(Global::appDocument(), Global::localPath + folder + "temp.html");
+    if (!page || !writeFile(path, *header + script.toUtf8() + *page))
+        return std::nullopt;
+    return path;
 }
 
 } // namespace tendrel

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace tendrel {
@@ -14,6 +16,7 @@ namespace tendrel {
 class BottomTab;
 class Drawers;
 class IJPush;
+struct Json;
 class ShareExtension;
 class Sprite;
 
@@ -24,6 +27,7 @@ public:
 
     static constexpr auto APP_NAME = "Tendrel"; ///< The app's namespace in the view cache.
     static constexpr std::chrono::milliseconds ONE_DAY_TIME = std::chrono::days(1);
+    static constexpr auto CHART_FOLDER = "amcharts/"; ///< In the local folder, packaged and stored alike.
     static constexpr int SYS_OS = 1;
     static constexpr bool IS_PUBLIC = true;
     static constexpr bool USE_ORAL_ANE = true;
@@ -59,6 +63,15 @@ public:
     static QString getItemShowTime(const QString& time);
     /// Counts from Sunday, 0.
     static QString getWeekDay(int index);
+
+    /// Joins the packaged chart header, `data` and the page `file` into a page in the app's storage, and gives its
+    /// path.
+    static std::optional<QString> genTempChartFile(const QString& file, const Json& data);
+
+    template <class Class, class Base>
+    static constexpr bool isExtends = std::is_base_of_v<Base, Class>;
+    template <class Class, class Interface>
+    static constexpr bool isImplements = isExtends<Class, Interface> && !std::is_same_v<Class, Interface>;
 };
 
 } // namespace tendrel

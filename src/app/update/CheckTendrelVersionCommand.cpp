@@ -1,5 +1,6 @@
 #include "app/update/CheckTendrelVersionCommand.h"
 
+#include "app/state/MyTools.h"
 #include "platform/io/Files.h"
 #include "shared/names/CoreConst.h"
 #include "shared/state/Global.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr auto VERSION_FILE = "OVUChart.ver";
 
 QString chartPath(const QDir& root, const QString& file = {}) {
-    return joinPath(root, Global::localPath + "amcharts/" + file);
+    return joinPath(root, Global::localPath + MyTools::CHART_FOLDER + file);
 }
 
 } // namespace

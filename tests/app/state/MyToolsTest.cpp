@@ -1,5 +1,8 @@
 #include "app/state/MyTools.h"
 
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "shared/util/MyUtils.h"
 #include "support/TestRuntime.h"
 
 namespace tendrel {
@@ -17,6 +20,18 @@ TEST(ItemShowTime, CountsElapsedPeriodsRatherThanCalendarDays) {
     };
     for (const auto& [time, shown] : cases)
         EXPECT_EQ(MyTools::getItemShowTime(time), shown) << time.toStdString();
+}
+
+TEST(ChartPage, KeepsItsDataInsideTheScript) {
+    const TestRuntime device;
+    const auto page = MyUtils::packagedPath("line.html");
+    writeFile(page, "<body>");
+    const Json data{QString("</script>")};
+    EXPECT_FALSE(MyTools::genTempChartFile(page, data));
+
+    writeFile(MyUtils::packagedPath(MyTools::CHART_FOLDER + QString("top1.html")), "<head>");
+    EXPECT_EQ(readFile(MyTools::genTempChartFile(page, data).value_or("")),
+              "<head><script>var chartData = \"\\u003c/script>\";</script>\n<body>");
 }
 
 } // namespace
