@@ -1,5 +1,7 @@
 #include "platform/device/Speaker.h"
 
+#include "platform/runtime/Runtime.h"
+
 #include <QAudioSink>
 #include <QCoreApplication>
 #include <QMediaDevices>
@@ -7,6 +9,9 @@
 
 namespace tendrel {
 namespace {
+
+/// A sink falls idle when it has read the last samples, which the system has yet to play.
+constexpr Duration DRAIN_TIME = 2s;
 
 /// Gives the same samples a number of times over.
 class LoopingStream final : public QIODevice {
@@ -57,7 +62,7 @@ private:
     QPointer<QAudioSink> sink_;
 };
 
-class DeviceSpeaker final : public Speaker {
+class DeviceSpeaker final : public Speaker, public Owner {
 public:
     std::shared_ptr<Voice> play(const QString&, const Pcm& audio, const PlayOptions& options) override {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -72,9 +77,11 @@ public:
         auto* sink = new QAudioSink(device, format, QCoreApplication::instance());
         auto* stream =
             new LoopingStream(audio.samples.sliced(audio.offsetAt(options.startTime)), options.passes(), sink);
-        QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink, stream](QAudio::State state) {
-            if (state == QAudio::StoppedState || (state == QAudio::IdleState && stream->atEnd()))
+        QObject::connect(sink, &QAudioSink::stateChanged, sink, [this, sink, stream](QAudio::State state) {
+            if (state == QAudio::StoppedState)
                 sink->deleteLater();
+            else if (state == QAudio::IdleState && stream->atEnd())
+                runtime().setTimeout(*this, DRAIN_TIME, [voice = DeviceVoice(sink)]() mutable { voice.stop(); });
         });
         sink->setVolume(options.volume);
         sink->start(stream);
