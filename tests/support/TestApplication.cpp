@@ -1,5 +1,7 @@
 #include "support/TestApplication.h"
 
+#include "platform/display/Stage.h"
+
 #include <ctime>
 
 namespace tendrel {
@@ -11,14 +13,13 @@ int& prepareProcess(int& argc) {
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? "offscreen" : platform);
     if (platform.isEmpty())
         qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QT_NO_GLIB", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("no_proxy", "*");
     qputenv("TZ", "CST-8");
     tzset();
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Stage::prepareProcess();
     return argc;
 }
 

@@ -1,0 +1,84 @@
+#include "platform/display/Bitmap.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+
+#include <QPainter>
+#include <QtMath>
+
+namespace tendrel {
+namespace {
+
+/// Keeps a product that is whole on paper from falling just short of it.
+constexpr double ROUNDING_SLACK = 1e-6;
+
+int realPixels(int nominal, double detail) {
+    return qFloor(nominal * detail + ROUNDING_SLACK);
+}
+
+void drawTree(const DisplayObject& object, QPainter& painter) {
+    painter.save();
+    painter.setTransform(object.transformToParent(), true);
+    painter.setOpacity(painter.opacity() * object.alpha());
+    if (object.clip())
+        painter.setClipRect(QRectF(QPointF(), object.size()), Qt::IntersectClip);
+    object.paint(painter);
+    for (const DisplayObject* child : object.childObjects())
+        if (child->isShown())
+            drawTree(*child, painter);
+    painter.restore();
+}
+
+} // namespace
+
+double screenDetail() {
+    return stage().pixelsPerPoint() * HALF_SCALE;
+}
+
+QImage transparentBitmap(QSize size, double detail) {
+    // Rounded up, so that every nominal rectangle inside lies within the real pixels.
+    QImage bitmap(qCeil(size.width() * detail - ROUNDING_SLACK), qCeil(size.height() * detail - ROUNDING_SLACK),
+                  QImage::Format_ARGB32_Premultiplied);
+    bitmap.setDevicePixelRatio(detail);
+    bitmap.fill(Qt::transparent);
+    return bitmap;
+}
+
+QSize nominalSize(const QImage& bitmap) {
+    return bitmap.deviceIndependentSize().toSize();
+}
+
+QRect realRect(const QRect& nominal, double detail) {
+    return {realPixels(nominal.x(), detail), realPixels(nominal.y(), detail),
+            std::max(1, realPixels(nominal.width(), detail)), std::max(1, realPixels(nominal.height(), detail))};
+}
+
+QImage drawToBitmap(const DisplayObject& object, const QRect& area, double detail) {
+    QImage bitmap = transparentBitmap(area.size().expandedTo({1, 1}), detail);
+    QPainter painter(&bitmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-area.topLeft());
+    drawTree(object, painter);
+    return bitmap;
+}
+
+void tint(QImage& bitmap, const QColor& color) {
+    if (color == Qt::white)
+        return;
+    bitmap.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QRgb factor = qPremultiply(color.rgba());
+    for (int y = 0; y < bitmap.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+        std::transform(line, line + bitmap.width(), line, [factor](QRgb pixel) {
+            return qRgba(qRed(pixel) * qRed(factor) / 255, qGreen(pixel) * qGreen(factor) / 255,
+                         qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
+        });
+    }
+}
+
+QColor withAlpha(QColor color, double alpha) {
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+} // namespace tendrel

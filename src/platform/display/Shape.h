@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/display/DrawnObject.h"
+
+#include <QBrush>
+#include <QPainterPath>
+
+namespace tendrel {
+
+/// An outline or a line, centred on its path. With width 0 there is none.
+struct Stroke {
+    QColor color;
+    double width = 0;
+    Qt::PenCapStyle cap = Qt::FlatCap;
+    Qt::PenStyle style = Qt::SolidLine;
+};
+
+/// A vector drawing, sharp at any scale. It covers what was drawn into it, whatever its width and height say.
+class Shape : public DrawnObject {
+public:
+    Shape& drawPath(const QPainterPath& path, const QBrush& fill, const Stroke& stroke = {});
+    Shape& drawRect(const QRectF& rectangle, const QBrush& fill, const Stroke& stroke = {});
+    Shape& drawRoundRect(const QRectF& rectangle, double radius, const QBrush& fill, const Stroke& stroke = {});
+    Shape& drawCircle(QPointF center, double radius, const QBrush& fill, const Stroke& stroke = {});
+    Shape& drawLine(QPointF from, QPointF to, const Stroke& stroke);
+    Shape& clear();
+
+    void paint(QPainter& painter) const override;
+
+protected:
+    QRectF contentBounds() const override { return covered_; }
+
+private:
+    struct Figure {
+        QPainterPath path;
+        QBrush fill;
+        Stroke stroke;
+    };
+
+    std::vector<Figure> figures_;
+    QRectF covered_;
+};
+
+} // namespace tendrel

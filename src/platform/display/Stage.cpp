@@ -1,0 +1,146 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/TouchRouter.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace tendrel {
+namespace {
+
+constexpr QSize PHONE{640, 1136};
+constexpr double MONITOR_SHARE = 0.85;
+
+Stage* installed = nullptr;
+
+QSize defaultScreenSize() {
+    if (const QSize requested = Runtime::requestedScreenSize(); requested.isValid())
+        return requested;
+    const QScreen& monitor = *QGuiApplication::primaryScreen();
+    return PHONE.scaled(monitor.availableSize() * monitor.devicePixelRatio() * MONITOR_SHARE, Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+/// Turns the window's events into touches, key events and the lifecycle.
+class Stage::Window final : public QQuickWindow {
+public:
+    explicit Window(Stage& stage) : touches_(stage) {
+        const auto followState = [this] {
+            runtime().setInBackground(windowStates().testFlag(Qt::WindowMinimized) ||
+                                      QGuiApplication::applicationState() == Qt::ApplicationSuspended);
+        };
+        connect(this, &QWindow::windowStateChanged, this, followState);
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, followState);
+        connect(this, &QQuickWindow::sceneGraphInitialized, this, [&stage] { stage.setContextLost(false); });
+        connect(this, &QQuickWindow::sceneGraphInvalidated, this, [&stage] { stage.setContextLost(true); });
+    }
+
+private:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // Refused, so that Qt sends the first finger again as the mouse.
+            event->ignore();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            QQuickWindow::event(event);
+            touches_.follow(static_cast<const QMouseEvent&>(*event));
+            return true;
+        case QEvent::KeyPress:
+            return raiseBackKey(static_cast<const QKeyEvent&>(*event)) || QQuickWindow::event(event);
+        default:
+            return QQuickWindow::event(event);
+        }
+    }
+
+    static bool raiseBackKey(const QKeyEvent& pressed) {
+        if (pressed.key() != Qt::Key_Back && pressed.key() != Qt::Key_Escape)
+            return false;
+        KeyEvent key{.code = pressed.key() == Qt::Key_Back ? KeyEvent::BACK : KeyEvent::ESCAPE};
+        runtime().guard([&] { runtime().keyDown.emit(key); });
+        return key.defaultPrevented;
+    }
+
+    TouchRouter touches_;
+};
+
+Stage& stage() {
+    if (!installed)
+        throw Error("There is no stage");
+    return *installed;
+}
+
+void Stage::prepareProcess() {
+    // One thread runs everything, drawing included.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // The web view needs it.
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+Stage::Stage(QSize screenSize)
+    : screenSize_(screenSize.isValid() ? screenSize : defaultScreenSize()), window_(std::make_unique<Window>(*this)),
+      root_(std::make_unique<Sprite>()) {
+    installed = this;
+    const double pixelRatio = window_->devicePixelRatio();
+    const QSize windowSize = screenSize_ / pixelRatio;
+    window_->setTitle("Tendrel");
+    window_->resize(windowSize);
+    window_->setMinimumSize(windowSize);
+    window_->setMaximumSize(windowSize);
+    setColor(0xF6F6F6);
+
+    root_->setParentItem(window_->contentItem());
+    root_->setScale(1 / pixelRatio);
+    gpuRoot_ = &root_->add<Sprite>();
+    classicRoot_ = &root_->add<Sprite>();
+    overlay_ = &root_->add<Sprite>();
+    gpuRoot_->setScale(pixelsPerPoint());
+    overlay_->setScale(pixelsPerPoint());
+
+    window_->show();
+    window_->requestActivate();
+}
+
+Stage::~Stage() {
+    // Disposed first, so that every object takes its leave while the stage is still whole.
+    root_->disposeChildren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    root_.reset();
+    window_->disconnect(window_.get());
+    qGuiApp->disconnect(window_.get());
+    window_.reset();
+    installed = nullptr;
+}
+
+QColor Stage::color() const {
+    return window_->color();
+}
+
+void Stage::setColor(const QColor& color) {
+    window_->setColor(color);
+}
+
+void Stage::lockPortrait() {
+    window_->reportContentOrientationChange(Qt::PortraitOrientation);
+}
+
+void Stage::requestContext() {
+    runtime().post(*this, [this] { (contextLost_ ? contextFailed : contextCreated).emit(); });
+}
+
+Subscription Stage::afterRender(const Owner& owner, Callback call) {
+    return runtime().afterFrames(owner, 1, std::move(call));
+}
+
+QQuickWindow& Stage::window() const {
+    return *window_;
+}
+
+} // namespace tendrel

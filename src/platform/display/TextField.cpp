@@ -1,0 +1,58 @@
+#include "platform/display/TextField.h"
+
+#include <QPainter>
+
+namespace tendrel {
+
+TextField::TextField(const QString& text, TextFormat format) : spans_{{text}}, format_(std::move(format)) {
+    layOut();
+}
+
+QString TextField::text() const {
+    QString whole;
+    for (const TextSpan& span : spans_)
+        whole += span.text;
+    return whole;
+}
+
+void TextField::setSpans(std::vector<TextSpan> spans) {
+    if (spans == spans_)
+        return;
+    spans_ = std::move(spans);
+    layOut();
+}
+
+void TextField::setFormat(TextFormat format) {
+    if (format == format_)
+        return;
+    format_ = std::move(format);
+    layOut();
+}
+
+void TextField::setColor(const QColor& color) {
+    TextFormat colored = format_;
+    colored.color = color;
+    setFormat(std::move(colored));
+}
+
+void TextField::paint(QPainter& painter) const {
+    const double spare = height() - textSize().height();
+    painter.save();
+    painter.translate(0, format_.align & Qt::AlignVCenter ? spare / 2 : format_.align & Qt::AlignBottom ? spare : 0);
+    layout_->paint(painter, width());
+    painter.restore();
+}
+
+void TextField::geometryChange(const QRectF& now, const QRectF& before) {
+    DrawnObject::geometryChange(now, before);
+    if (widthValid() && now.width() != before.width())
+        layOut();
+}
+
+void TextField::layOut() {
+    layout_ = TextLayout::make(spans_, format_, widthValid() ? std::optional(width()) : std::nullopt);
+    setImplicitSize(std::ceil(textSize().width()), std::ceil(textSize().height()));
+    update();
+}
+
+} // namespace tendrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/display/DrawnObject.h"
+#include "platform/display/TextLayout.h"
+
+namespace tendrel {
+
+/// A text to read, sharp at any scale. It is as wide and as high as its text, unless a width or a height is set.
+class TextField : public DrawnObject {
+public:
+    explicit TextField(const QString& text = {}, TextFormat format = {});
+
+    QString text() const;
+    void setText(const QString& text) { setSpans({{text}}); }
+    void setSpans(std::vector<TextSpan> spans);
+
+    const TextFormat& format() const { return format_; }
+    void setFormat(TextFormat format);
+    void setColor(const QColor& color);
+
+    /// What the lines cover, whatever the field's own size.
+    QSizeF textSize() const { return layout_->size(); }
+
+    QString visibleText() const override { return text(); }
+    void paint(QPainter& painter) const override;
+
+protected:
+    Face face() const override { return text().isEmpty() ? Face() : DrawnObject::face(); }
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    void layOut();
+
+    std::vector<TextSpan> spans_;
+    TextFormat format_;
+    std::unique_ptr<TextLayout> layout_;
+};
+
+} // namespace tendrel

@@ -1,0 +1,165 @@
+#include "platform/display/TextLayout.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapFont.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace tendrel {
+namespace {
+
+/// Where the baseline lies in a Chinese character's square, from its top.
+constexpr double BASELINE = 0.88;
+constexpr double UNBOUNDED_WIDTH = 1e6;
+
+double indent(const TextFormat& format, double spare) {
+    return format.align & Qt::AlignHCenter ? spare / 2 : format.align & Qt::AlignRight ? spare : 0;
+}
+
+class DeviceLayout final : public TextLayout {
+public:
+    DeviceLayout(const std::vector<TextSpan>& spans, TextFormat format, std::optional<double> width)
+        : format_(std::move(format)) {
+        QString text;
+        QList<QTextLayout::FormatRange> colors;
+        for (const TextSpan& span : spans) {
+            if (span.color.isValid()) {
+                colors.append({.start = int(text.size()), .length = int(span.text.size())});
+                colors.last().format.setForeground(span.color);
+            }
+            text += span.text;
+        }
+        text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::LineSeparator);
+
+        QTextOption option;
+        option.setUseDesignMetrics(true);
+        option.setWrapMode(format_.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        layout_.setTextOption(option);
+        layout_.setFont(format_.deviceFont());
+        layout_.setFormats(colors);
+        layout_.setCacheEnabled(true);
+        breakLines(text, width.value_or(UNBOUNDED_WIDTH));
+        if (width)
+            shorten(text, *width);
+    }
+
+    QSizeF size() const override {
+        double width = 0;
+        for (int i = 0; i < layout_.lineCount(); ++i)
+            width = std::max(width, layout_.lineAt(i).naturalTextWidth());
+        return {width, layout_.lineCount() * lineStep() - format_.leading};
+    }
+
+    void paint(QPainter& painter, double width) const override {
+        const double baseline = (format_.lineHeight() - format_.size) / 2 + BASELINE * format_.size;
+        painter.setPen(format_.color);
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const QTextLine line = layout_.lineAt(i);
+            line.draw(&painter,
+                      {indent(format_, width - line.naturalTextWidth()), i * lineStep() + baseline - line.ascent()});
+        }
+    }
+
+private:
+    double lineStep() const { return format_.lineHeight() + format_.leading; }
+
+    void breakLines(const QString& text, double width) {
+        layout_.setText(text);
+        layout_.beginLayout();
+        while (format_.maxLines == 0 || layout_.lineCount() < format_.maxLines) {
+            QTextLine line = layout_.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+        }
+        layout_.endLayout();
+    }
+
+    /// Ends the last line with an ellipsis when it is too wide, or when more would follow it.
+    void shorten(const QString& text, double width) {
+        const QTextLine last = layout_.lineAt(layout_.lineCount() - 1);
+        const bool isCut = last.textStart() + last.textLength() < text.size();
+        if (!isCut && (format_.wordWrap || last.naturalTextWidth() <= width + 1))
+            return;
+        const QString rest = text.mid(last.textStart()).replace(QChar::LineSeparator, ' ');
+        breakLines(text.left(last.textStart()) + QFontMetricsF(layout_.font()).elidedText(rest, Qt::ElideRight, width),
+                   width);
+    }
+
+    TextFormat format_;
+    QTextLayout layout_;
+};
+
+/// One line of glyphs.
+class GlyphLayout final : public TextLayout {
+public:
+    GlyphLayout(const QString& text, TextFormat format, const BitmapFont& font)
+        : format_(std::move(format)), scale_(format_.size / font.size()) {
+        for (const char32_t character : text.toStdU32String()) {
+            glyphs_.push_back(*font.glyph(character));
+            width_ += glyphs_.back().advance * scale_;
+        }
+    }
+
+    QSizeF size() const override { return {width_, format_.lineHeight()}; }
+
+    void paint(QPainter& painter, double width) const override {
+        // Glyphs land on whole pixels, or filtering would blur them.
+        const QTransform toPixels = painter.deviceTransform();
+        const double ratio = painter.device()->devicePixelRatio();
+        painter.save();
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        double x = indent(format_, width - width_);
+        for (const BitmapFont::Glyph& glyph : glyphs_) {
+            const QRectF area =
+                toPixels.mapRect({QPointF(x, 0) + glyph.offset * scale_, glyph.texture.size() * scale_});
+            painter.drawImage(area.topLeft().toPoint(), pictureOf(glyph, area.size()));
+            x += glyph.advance * scale_;
+        }
+        painter.restore();
+    }
+
+private:
+    QImage pictureOf(const BitmapFont::Glyph& glyph, QSizeF pixels) const {
+        QImage picture = glyph.texture.toBitmap();
+        picture.setDevicePixelRatio(1);
+        if (std::abs(picture.height() - pixels.height()) >= 1)
+            picture = picture.scaled(pixels.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        tint(picture, format_.color);
+        return picture;
+    }
+
+    TextFormat format_;
+    double scale_;
+    std::vector<BitmapFont::Glyph> glyphs_;
+    double width_ = 0;
+};
+
+/// The device format that looks like the bitmap font.
+TextFormat likeness(TextFormat format, const TextFormat& source) {
+    const QColor tint = format.color;
+    format.font = source.font;
+    format.bold = source.bold;
+    format.color = QColor::fromRgbF(source.color.redF() * tint.redF(), source.color.greenF() * tint.greenF(),
+                                    source.color.blueF() * tint.blueF(), tint.alphaF());
+    return format;
+}
+
+} // namespace
+
+std::unique_ptr<TextLayout> TextLayout::make(const std::vector<TextSpan>& spans, const TextFormat& format,
+                                             std::optional<double> width) {
+    const auto font = BitmapFont::find(format.font);
+    if (!font)
+        return std::make_unique<DeviceLayout>(spans, format, width);
+    if (spans.size() == 1 && font->covers(spans.front().text)) {
+        auto line = std::make_unique<GlyphLayout>(spans.front().text, format, *font);
+        if (!width || line->size().width() <= *width)
+            return line;
+    }
+    return std::make_unique<DeviceLayout>(spans, likeness(format, font->source()), width);
+}
+
+} // namespace tendrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/display/TextFormat.h"
+
+#include <QSizeF>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace tendrel {
+
+/// A text broken into lines and measured, by a bitmap font or by the device's text engine.
+class TextLayout {
+public:
+    /// Without a width, lines are neither wrapped nor shortened.
+    static std::unique_ptr<TextLayout> make(const std::vector<TextSpan>& spans, const TextFormat& format,
+                                            std::optional<double> width);
+    virtual ~TextLayout() = default;
+
+    virtual QSizeF size() const = 0;
+    /// Each line is aligned within `width`.
+    virtual void paint(QPainter& painter, double width) const = 0;
+};
+
+} // namespace tendrel

@@ -1,0 +1,126 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Tap.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextureAtlas.h"
+#include "support/TestDevice.h"
+
+namespace tendrel {
+namespace {
+
+struct Display : Test, TestDevice {
+    Sprite& root = stage().gpuRoot();
+};
+
+/// A red and a blue square of 20 pixels, side by side.
+Texture twoSquares(double scale) {
+    Shape shape;
+    shape.drawRect({0, 0, 20, 20}, Qt::red).drawRect({20, 0, 20, 20}, Qt::blue);
+    return Texture(drawToBitmap(shape, {0, 0, 40, 20}), scale);
+}
+
+TEST_F(Display, CountsATouchAsATapByItsRule) {
+    const struct {
+        TapRule rule;
+        QPointF farthest;
+        QPointF end;
+        int taps;
+    } cases[] = {
+        {TapRule::Steady, {40, 8}, {40, 8}, 1}, {TapRule::Steady, {0, 9}, {0, 0}, 0},
+        {TapRule::Near, {30, 30}, {9, 9}, 1},   {TapRule::Near, {10, 0}, {10, 0}, 0},
+        {TapRule::Inside, {90, 0}, {40, 0}, 1}, {TapRule::Inside, {60, 0}, {60, 0}, 0},
+    };
+    const QPointF start(50, 50);
+    for (const auto& each : cases) {
+        int taps = 0;
+        bool pressed = false;
+        auto& row = root.add<Sprite>();
+        row.add<Quad>(100, 100, Qt::red);
+        onTap(
+            row, each.rule, [&] { ++taps; }, [&](bool down) { pressed = down; });
+
+        press(start);
+        EXPECT_TRUE(pressed);
+        moveTo(start + each.farthest).moveTo(start + each.end).release();
+        EXPECT_EQ(taps, each.taps);
+        EXPECT_FALSE(pressed);
+        row.dispose();
+    }
+}
+
+TEST_F(Display, PassesTouchesThroughWhatIsUntouchableAndCancelsThemOnALock) {
+    QStringList tapped;
+    auto& below = root.add<Quad>(100, 100, Qt::red);
+    auto& above = root.add<Quad>(100, 100, Qt::blue);
+    onTap(below, TapRule::Near, [&] { tapped << "below"; });
+    onTap(above, TapRule::Near, [&] { tapped << "above"; });
+
+    tap(above).press({50, 50});
+    above.setTouchable(false);
+    release().tap(above);
+    EXPECT_THAT(tapped, ElementsAre("above", "below"));
+}
+
+TEST_F(Display, SilencesAnObjectThatIsDisposedInsideItsOwnTap) {
+    auto& screen = root.add<Sprite>();
+    auto& button = screen.add<Quad>(100, 100, Qt::red);
+    const QPointer<QObject> memory(&button);
+    onTap(button, TapRule::Near, [&] { screen.dispose(); });
+    onTap(screen, TapRule::Near, [] { ADD_FAILURE(); });
+    setInterval(button, 1s, [] { ADD_FAILURE(); });
+
+    tapAt({50, 50}).advance(2s);
+    EXPECT_FALSE(memory);
+}
+
+TEST_F(Display, DrawsAnimationFramesOnlyWhileTheyAreVisible) {
+    const TextureAtlas atlas(twoSquares(2), *XmlElement::parse(R"(<TextureAtlas>
+        <SubTexture name="f_1" x="20" y="0" width="20" height="20"/>
+        <SubTexture name="f_0" x="0" y="0" width="20" height="20"/></TextureAtlas>)"));
+    auto& holder = root.add<Sprite>();
+    auto& clip = holder.add<MovieClip>(atlas.getTextures("f_"), 10);
+    clip.centerPivot();
+    clip.setPosition(50, 50);
+    EXPECT_EQ(clip.stageBounds(), QRectF(45, 45, 10, 10));
+    EXPECT_EQ(colorAt({50, 50}), Qt::red);
+    advance(100ms);
+    EXPECT_EQ(colorAt({50, 50}), Qt::blue);
+
+    holder.setVisible(false);
+    advanceFrames(1);
+    const int drawn = framesDrawn();
+    advance(1s);
+    EXPECT_EQ(framesDrawn(), drawn);
+    EXPECT_TRUE(isIdle());
+}
+
+TEST_F(Display, WrapsTextToItsWidthAndShortensWhatHasNoRoom) {
+    auto& field = root.add<TextField>("一二三四五六七八九十", TextFormat{.size = 10, .wordWrap = true});
+    EXPECT_EQ(field.size(), QSizeF(100, 13));
+    field.setWidth(40);
+    EXPECT_EQ(field.height(), 39);
+    field.setFormat({.size = 10, .wordWrap = true, .maxLines = 2});
+    EXPECT_EQ(field.height(), 26);
+    field.setFormat({.size = 10});
+    EXPECT_LE(field.textSize().width(), 40);
+}
+
+TEST_F(Display, SetsTextInABitmapFontAndFallsBackForACharacterItLacks) {
+    BitmapFont::registerFont(std::make_shared<BitmapFont>(twoSquares(1), *XmlElement::parse(R"(<font>
+        <info face="squares" size="20"/><chars>
+        <char id="65" x="0" y="0" width="20" height="20" xadvance="30"/>
+        <char id="131072" x="20" y="0" width="20" height="20" xadvance="30"/></chars></font>)")));
+    auto& field = root.add<TextField>("A𠀀", TextFormat{.font = "squares", .size = 10, .color = Qt::white});
+    EXPECT_EQ(field.width(), 30);
+    EXPECT_EQ(colorAt({5, 5}), Qt::red);
+    EXPECT_EQ(colorAt({20, 5}), Qt::blue);
+
+    field.setText("明");
+    EXPECT_EQ(field.width(), 10);
+}
+
+} // namespace
+} // namespace tendrel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/display/Stage.h"
+#include "support/TestRuntime.h"
+
+namespace tendrel {
+
+/// A phone in a test's hands: stepped time, an offscreen window, and real pointer and key events. Places are in points.
+class TestDevice : public TestRuntime {
+public:
+    /// Without a size, what TENDREL_SCREEN asks for, or 640x1136.
+    explicit TestDevice(QSize screenSize = {});
+
+    /// Taps the frontmost object that shows exactly this text, or a picture of this name, or has this name.
+    TestDevice& tap(const QString& label);
+    TestDevice& tap(const DisplayObject& object) { return tapAt(object.stageBounds().center()); }
+    TestDevice& tapAt(QPointF place);
+    /// Moves the finger evenly, lets it rest so that nothing is flung, and lifts it.
+    TestDevice& drag(QPointF from, QPointF to, Duration time = 320ms);
+    TestDevice& press(QPointF place);
+    TestDevice& moveTo(QPointF place, Duration time = 160ms);
+    TestDevice& release();
+
+    /// Types into the field that has the focus: Latin characters as keys, others through the input method.
+    TestDevice& type(const QString& text);
+    /// Taps the field that shows `label` as its prompt or its text, and replaces its text.
+    TestDevice& type(const QString& label, const QString& text);
+    TestDevice& pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
+    TestDevice& back() { return pressKey(Qt::Key_Back); }
+
+    /// The objects that are visible within the screen, from back to front. One may cover another.
+    std::vector<DisplayObject*> shownObjects();
+    QStringList texts();
+    /// Null when nothing on the screen answers to the label, as `tap` understands it.
+    DisplayObject* find(const QString& label);
+    bool shows(const QString& label) { return find(label) != nullptr; }
+
+    template <class T>
+    std::vector<T*> findAll() {
+        std::vector<T*> found;
+        for (DisplayObject* object : shownObjects())
+            if (auto* match = dynamic_cast<T*>(object))
+                found.push_back(match);
+        return found;
+    }
+    /// The frontmost object of that class on the screen. Throws when there is none.
+    template <class T>
+    T& the() {
+        const auto found = findAll<T>();
+        if (found.empty())
+            throw Error(QString("Nothing on the screen is a ") + typeid(T).name());
+        return *found.back();
+    }
+
+    QImage picture();
+    QColor colorAt(QPointF place) { return picture().pixelColor((place * stage_.pixelsPerPoint()).toPoint()); }
+    void save(const QString& pngPath);
+    int framesDrawn() const { return framesDrawn_; }
+
+private:
+    void sendPointer(QEvent::Type type);
+
+    int framesDrawn_ = 0;
+    Stage stage_;
+    QPointF finger_;
+};
+
+} // namespace tendrel
