@@ -3,6 +3,7 @@
 #include "framework/link/Request.h"
 #include "framework/link/SocketProxy.h"
 #include "framework/settings/IPReaderProxy.h"
+#include "platform/display/Stage.h"
 #include "platform/messaging/Facade.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CoreConst.h"
@@ -49,7 +50,8 @@ void ErrorReportCommand::useSharedAccount() const {
 void SharedSendErrorCommand::execute(const QString& error) {
     SocketProxy::instance().B0LoginComplete();
     const auto account = Global::player ? *Global::player : Player();
-    const auto text = reportText({account.operId, account.userName}, error) + ";GPU状态：";
+    const auto driver = Global::stage ? Global::stage->driverInfo() : QString();
+    const auto text = reportText({account.operId, account.userName}, error) + ";GPU状态：" + driver;
     const auto* title = Global::OS == OSType::ANDROID ? "Error" : "PC Error";
     sendBackgroundRequest(CoreConst::REC_ERR_INFOR, {CmdStr::Send_FAQ_Info, operatorId(), title, text});
 }

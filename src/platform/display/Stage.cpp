@@ -135,6 +135,13 @@ void Stage::requestContext() {
     runtime().post(*this, [this] { (contextLost_ ? contextFailed : contextCreated).emit(); });
 }
 
+QString Stage::driverInfo() const {
+    if (contextLost_)
+        return "Disposed";
+    const auto api = window_->rendererInterface()->graphicsApi();
+    return api == QSGRendererInterface::Software ? "Software" : api == QSGRendererInterface::OpenGL ? "OpenGL" : "GPU";
+}
+
 Subscription Stage::afterRender(const Owner& owner, Callback call) {
     return runtime().afterFrames(owner, 1, std::move(call));
 }

@@ -39,6 +39,8 @@ public:
     /// Textures keep their pictures, so nothing has to be done when a lost context returns.
     bool isContextLost() const { return contextLost_; }
     void setContextLost(bool lost) { contextLost_ = lost; }
+    /// What draws the window, for an error report.
+    QString driverInfo() const;
 
     void start() { started_ = true; }
     void stop() { started_ = false; }
