@@ -5,7 +5,7 @@
 namespace tendrel {
 
 std::optional<QByteArray> rc4(QByteArrayView key, QByteArrayView bytes) {
-    if (key.size() < ARCFOUR_MIN_KEY_SIZE || key.size() > ARCFOUR_MAX_KEY_SIZE)
+    if (key.isEmpty() || key.size() > ARCFOUR_MAX_KEY_SIZE)
         return std::nullopt;
     arcfour_ctx state{};
     arcfour_set_key(&state, size_t(key.size()), reinterpret_cast<const uint8_t*>(key.data()));
