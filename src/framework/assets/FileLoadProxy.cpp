@@ -2,6 +2,7 @@
 
 #include "framework/assets/AssetLibProxy.h"
 #include "framework/assets/AssetTool.h"
+#include "platform/display/Stage.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/FileStream.h"
 #include "platform/io/Files.h"
@@ -22,10 +23,6 @@ constexpr Duration GPU_RETRY = 500ms;
 
 void traceLoad(const QString& step) {
     trace("fileLoadProxy " + step);
-}
-
-bool isGpuLayerRunning() {
-    return !runtime().isInBackground();
 }
 
 } // namespace
@@ -115,7 +112,7 @@ std::any FileLoadProxy::readContent(FileStream& stream) const {
 void FileLoadProxy::deliver(const std::any& result) {
     loading_.clear();
     const auto retry = [this, result] { deliver(result); };
-    if (!isGpuLayerRunning()) {
+    if (!stage().canDraw()) {
         runtime().setTimeout(loading_, GPU_RETRY, retry);
     } else if (Global::OS != OSType::WIN && runtime().isInBackground()) {
         runtime().activated.connect(loading_, retry);

@@ -1,5 +1,6 @@
 #include "shared/util/MyUtils.h"
 
+#include "platform/display/Shape.h"
 #include "platform/io/FileStream.h"
 #include "platform/io/Files.h"
 #include "platform/io/Numbers.h"
@@ -13,6 +14,8 @@
 
 namespace tendrel::MyUtils {
 namespace {
+
+constexpr QSizeF PAD_SCREEN(1280, 752);
 
 struct RewardStep {
     double lowestScore;
@@ -73,6 +76,15 @@ QImage scaleBitmapData(const QImage& bitmap, double scaleX, double scaleY) {
     return bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied)
         .scaled(truncateToInt(bitmap.width() * scaleX), truncateToInt(bitmap.height() * scaleY), Qt::IgnoreAspectRatio,
                 Qt::SmoothTransformation);
+}
+
+void drawStageEmptyRec(Shape& graphics, const QRectF& hole, const QBrush& fill) {
+    const double width = PAD_SCREEN.width();
+    const double height = PAD_SCREEN.height();
+    graphics.drawRect({0, 0, hole.left(), height}, fill)
+        .drawRect({hole.left(), 0, width - hole.left(), hole.top()}, fill)
+        .drawRect({hole.right(), hole.top(), width - hole.right(), height - hole.top()}, fill)
+        .drawRect({hole.left(), hole.bottom(), hole.width(), height - hole.bottom()}, fill);
 }
 
 } // namespace tendrel::MyUtils

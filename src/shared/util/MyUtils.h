@@ -2,11 +2,16 @@
 
 #include "platform/io/Xml.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
+
+namespace tendrel {
+class Shape;
+}
 
 /// Helpers shared with the pad's own software. Those for dates, texts and free space have headers of their own.
 namespace tendrel::MyUtils {
@@ -32,6 +37,8 @@ void fixFileIssue(const QString& path);
 /// From 0 to 3 in halves, for a score from 0 to 100.
 double getRewardStar(double score);
 QImage scaleBitmapData(const QImage& bitmap, double scaleX, double scaleY);
+/// Covers the pad's whole screen except for the hole.
+void drawStageEmptyRec(Shape& graphics, const QRectF& hole, const QBrush& fill);
 
 /// A shallow copy.
 template <class Value>

@@ -4,6 +4,7 @@
 #include "framework/assets/Assets.h"
 #include "framework/assets/FileLoadProxy.h"
 #include "framework/transfer/DownloadCommands.h"
+#include "platform/display/Stage.h"
 #include "platform/io/FileStream.h"
 #include "platform/io/Files.h"
 #include "platform/io/ZipArchive.h"
@@ -25,6 +26,7 @@ constexpr auto ZIP_BASE64 = "UEsDBBQAAAAIAAAAIVrS7o+zEgAAABAAAAAIAAAAcGFnZS50eHT
 
 struct AssetLoading : Test, TestLink {
     AssetLoading() {
+        screen.start();
         core.registerProxy<FileLoadProxy>();
         core.registerCommand<InitializeAssetsConfigCommand>(CoreConst::INITIALIZE_ASSETS_CONFIG);
         core.registerCommand<FileLoadCommand>(CoreConst::FILE_LOAD);
@@ -61,6 +63,7 @@ struct AssetLoading : Test, TestLink {
         return std::any_cast<Content>(Assets::store.at(key));
     }
 
+    Stage screen;
     AssetLibProxy& loader = core.registerProxy<AssetLibProxy>();
     std::vector<FileVO>& filesRead = record(CoreConst::FILE_LOAD);
     QStringList events;
@@ -152,14 +155,19 @@ TEST_F(AssetLoading, AMissingOrDamagedAssetIsReportedAndReleasesTheLock) {
     EXPECT_THAT(Assets::store, IsEmpty());
 }
 
-TEST_F(AssetLoading, AResultWaitsUntilTheAppIsBack) {
-    device.setInBackground(true);
+TEST_F(AssetLoading, AResultWaitsForTheGpuLayerAndForTheAppToBeBack) {
+    screen.stop();
     load("HomePageMediator");
+    device.advance(5s);
+    screen.start();
+    screen.setContextLost(true);
+    device.advance(5s);
+    screen.setContextLost(false);
+    device.setInBackground(true);
     device.advance(5s);
     EXPECT_THAT(events, ElementsAre("lock"));
 
     device.setInBackground(false);
-    device.advance(500ms);
     EXPECT_THAT(events, ElementsAre("lock", "lock", "unlock", "done"));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/filesync/FileSetCommands.h"
 #include "framework/filesync/UpdateProxy.h"
 #include "framework/settings/ConfigProxy.h"
+#include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "server/commands/FileLists.h"
@@ -189,6 +190,8 @@ TEST_F(FileSync, AFileThatIsListedTwiceIsDownloadedOnce) {
 
 TEST_F(FileSync, ASetsCodeModulesAreLoadedOnceTheyAreInPlace) {
     constexpr Topic<> LOADED{"FileSyncTestLoaded"};
+    Stage screen;
+    screen.start();
     core.registerProxy<AssetLibProxy>();
     core.registerProxy<FileLoadProxy>();
     core.registerCommand<FileLoadCommand>(FILE_LOAD);
