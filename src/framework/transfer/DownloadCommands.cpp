@@ -1,6 +1,7 @@
 #include "framework/transfer/DownloadCommands.h"
 
 #include "framework/filesync/UpdateProxy.h"
+#include "framework/switching/PrepareViewProxy.h"
 #include "platform/io/Files.h"
 #include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
@@ -44,7 +45,8 @@ void RemoteFileLoadCommand::execute(const RemoteFileLoadVO& download) {
 
 void RemoteFileLoadCommand::refuse(const RemoteFileLoadVO& download) {
     sendNotification(CoreConst::LOADING, false);
-    Global::isSwitching = false;
+    if (auto* batch = facade().retrieveProxy<PrepareViewProxy>())
+        batch->abandonBatch();
     sendNotification(WorldConst::ALERT_SHOW, {.str = "空间严重不足，请先清理空间（桌面程序管理可删除游戏）",
                                               .noBtn = false,
                                               .yesFun = [] { Global::isSwitching = false; },

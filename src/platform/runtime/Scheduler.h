@@ -43,6 +43,7 @@ public:
     Subscription tween(const Owner& owner, TweenTiming timing, std::function<void(double)> step, Callback done = {});
     void pauseTweens();
     void resumeTweens();
+    bool tweensArePaused() const { return pausedAt_.has_value(); }
 
     void setFrameRate(int framesPerSecond) { frameLength_ = Duration(1000 / framesPerSecond); }
     Duration frameLength() const { return frameLength_; }

@@ -11,6 +11,7 @@
 namespace tendrel {
 
 class Field;
+class ScreenBaseMediator;
 struct AlertVo;
 struct AssetsLoadVO;
 struct DataResultVO;

@@ -51,7 +51,7 @@ inline constexpr Topic<EnableScreenCommandVO> ENABLE_GPU_SCREENS{"WorldConstdisa
 // The root view
 inline constexpr Topic<bool> SET_MODAL{"WorldConstmodal"};
 inline constexpr Topic<PopUpCommandVO> POPUP_SCREEN{"WorldConstPopUpScreen"};
-inline constexpr Topic<std::any> REMOVE_POPUP_SCREEN{"WorldConstRemovePopUpScreen"};
+inline constexpr Topic<std::shared_ptr<ScreenBaseMediator>> REMOVE_POPUP_SCREEN{"WorldConstRemovePopUpScreen"};
 inline constexpr Topic<> CLEANUP_POPUP{"WorldConstCleanUpPopUp"};
 inline constexpr Topic<> SHOW_BACK{"WorldConstShowBack"};
 inline constexpr Topic<> HIDE_BACK{"WorldConstHideBack"};

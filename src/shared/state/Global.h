@@ -86,6 +86,7 @@ public:
     static inline std::shared_ptr<PromiseInf> myPromiseInf;
     static inline std::vector<std::shared_ptr<DressSuitsVO>> dressDatalist;
 
+    static constexpr int FRAME_RATE = 60;
     static inline Stage* stage = nullptr;
     static inline Sprite* root = nullptr;
     static inline double widthScale = 1;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/root/InputLock.h"
+#include "framework/switching/AppLayoutUtils.h"
+#include "framework/switching/PopUpCommandVO.h"
+#include "framework/switching/SwitchScreenVO.h"
+#include "platform/runtime/Runtime.h"
+#include "shared/names/ModuleConst.h"
+
+namespace tendrel {
+
+/// What the start-up hands to the root view, for the moment when the GPU layer is ready.
+struct WorldSetup {
+    /// Gives CONFIG_WORLD_MODEL its command.
+    Callback mapConfigCommand;
+    MediatorClass indexScreen;
+};
+
+/// The root view: it builds and scales the layers, opens the first screen, and keeps the input lock, the back key and
+/// the pop-up screens.
+class MainViewMediator final : public Mediator, public IMainView {
+public:
+    static constexpr auto NAME = ModuleConst::MAIN_VIEW;
+    MainViewMediator(Sprite& root, WorldSetup setup);
+
+    Sprite& gpuLayer() const override { return *gpuLayer_; }
+    Sprite& cpuLayer() const override { return *cpuLayer_; }
+    Sprite& uiLayer() const override { return *uiLayer_; }
+    Sprite& gpuPopUpLayer() const override { return *gpuPopUpLayer_; }
+
+    /// This app has no back button of its own; the wish for one is only noted.
+    bool wantsBackButton() const { return wantsBackButton_; }
+
+private:
+    void onRegister() override;
+
+    void requestContext();
+    void startGpuLayer();
+    void buildWorld();
+    void layOut();
+    void showIndex();
+
+    void setModal(bool held, const QString& type);
+    void setScreensTouchable(bool touchable);
+    void handleKey(KeyEvent& key);
+    void stepBack();
+
+    void showPopUp(const PopUpCommandVO& request);
+    void removePopUp(const std::shared_ptr<ScreenBaseMediator>& screen);
+    void removeAllPopUps();
+
+    Sprite& root_;
+    WorldSetup setup_;
+    Watched<Sprite> gpuLayer_;
+    Watched<Sprite> uiLayer_;
+    Watched<Sprite> gpuPopUpLayer_;
+    Watched<Sprite> cpuLayer_;
+    Watched<Sprite> popUpLayer_;
+
+    Scope awaitingContext_;
+    Subscription contextRetry_;
+    InputLock lock_;
+    QStringList popUps_;
+    bool wantsBackButton_ = false;
+};
+
+} // namespace tendrel

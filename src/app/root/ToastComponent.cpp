@@ -1,0 +1,89 @@
+#include "app/root/ToastComponent.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Tween.h"
+#include "platform/runtime/Runtime.h"
+
+#include <cmath>
+
+namespace tendrel {
+namespace {
+
+/// Whatever is still shown or waiting this long after the first toast of a run is dropped.
+constexpr Duration LONGEST_RUN = 20s;
+
+constexpr double TOP = 200;
+constexpr double MAX_TEXT_WIDTH = 264;
+constexpr QMarginsF PADDING{12, 7, 12, 7};
+constexpr double CORNER_RADIUS = 6;
+constexpr double BOX_ALPHA = 0.6;
+
+TextFormat labelFormat() {
+    return {.size = 13, .color = Qt::white, .wordWrap = true, .maxLines = 12};
+}
+
+} // namespace
+
+ToastComponent& ToastComponent::getInstance() {
+    if (!instance_)
+        instance_ = &stage().overlay().add<ToastComponent>();
+    return *instance_;
+}
+
+QStringList ToastComponent::texts() {
+    if (!instance_)
+        return {};
+    QStringList texts{instance_->label_.text()};
+    for (const ToastVO& toast : instance_->waiting_)
+        texts.append(toast.msg);
+    return texts;
+}
+
+ToastComponent::ToastComponent() : box_(add<Shape>()), label_(add<TextField>(QString(), labelFormat())) {
+    setTouchable(false);
+    // In front of whatever else comes onto the overlay while it shows.
+    setZ(1);
+    label_.setPosition(PADDING.left(), PADDING.top());
+    label_.setWidth(MAX_TEXT_WIDTH);
+    runtime().setTimeout(*this, LONGEST_RUN, [this] { dispose(); });
+}
+
+void ToastComponent::show(const ToastVO& toast) {
+    if (std::any_of(waiting_.begin(), waiting_.end(), [&](const ToastVO& other) { return other.msg == toast.msg; }))
+        return;
+    if (showing_ && runtime().tweensArePaused()) {
+        // Nobody is looking, and by the time somebody does these would be stale.
+        dispose();
+        return;
+    }
+    waiting_.push_back(toast);
+    if (!std::exchange(showing_, true))
+        showNext();
+}
+
+void ToastComponent::showNext() {
+    if (waiting_.empty()) {
+        dispose();
+        return;
+    }
+    const ToastVO toast = waiting_.front();
+    waiting_.pop_front();
+
+    label_.setAlpha(0);
+    label_.setText(toast.msg);
+    fitAndPlace();
+    tweenTo(label_, {.alpha = 1}, {toast.time}, [this, time = toast.time] {
+        tweenTo(label_, {.alpha = 0}, {.duration = time, .ease = QEasingCurve::InQuad}, [this] { showNext(); });
+    });
+}
+
+void ToastComponent::fitAndPlace() {
+    setSize(label_.textSize().grownBy(PADDING));
+    box_.clear().drawRoundRect({QPointF(), size()}, CORNER_RADIUS, withAlpha(Qt::black, BOX_ALPHA));
+    setPosition(std::floor((Stage::WIDTH - width()) / 2), TOP);
+}
+
+} // namespace tendrel
