@@ -1,5 +1,6 @@
 #include "app/state/MyTools.h"
 
+#include "platform/display/DisplayObject.h"
 #include "platform/io/Dates.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
@@ -54,6 +55,14 @@ QString MyTools::getItemShowTime(const QString& time) {
 QString MyTools::getWeekDay(int index) {
     static const QStringList NAMES{"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
     return NAMES.value(index);
+}
+
+QImage MyTools::copyAsBitmapData(const DisplayObject* object) {
+    if (!object)
+        return {};
+    QImage bitmap(object->localBounds().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    bitmap.fill(Qt::transparent);
+    return bitmap;
 }
 
 std::optional<QString> MyTools::genTempChartFile(const QString& file, const Json& data) {

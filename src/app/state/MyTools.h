@@ -2,6 +2,7 @@
 
 #include "app/state/ChildVO.h"
 
+#include <QImage>
 #include <QString>
 #include <QUrl>
 
@@ -14,6 +15,7 @@
 namespace tendrel {
 
 class BottomTab;
+class DisplayObject;
 class Drawers;
 class IJPush;
 struct Json;
@@ -64,6 +66,8 @@ public:
     /// Counts from Sunday, 0.
     static QString getWeekDay(int index);
 
+    /// A transparent bitmap of the size of the object, which is not drawn into it; a null image for no object.
+    static QImage copyAsBitmapData(const DisplayObject* object);
     /// Joins the packaged chart header, `data` and the page `file` into a page in the app's storage, and gives its
     /// path.
     static std::optional<QString> genTempChartFile(const QString& file, const Json& data);
