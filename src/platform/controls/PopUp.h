@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+
+namespace tendrel {
+
+/// A modal view: it dims the whole stage and takes all touches until it is disposed.
+class PopUp : public Sprite {
+public:
+    /// Its place among the overlay's children, in front of those that have none.
+    static constexpr double Z = 1;
+
+    /// Makes a pop-up on the overlay, which owns it. Hold it in an `Owned` to end it with its opener.
+    template <std::derived_from<PopUp> T, class... Args>
+    static T& open(Args&&... args) {
+        return stage().overlay().add<T>(std::forward<Args>(args)...);
+    }
+
+    PopUp() {
+        setSize(stage().size());
+        setZ(Z);
+        backdrop_ = &add<Quad>(width(), height(), QColor(0, 0, 0, 110));
+    }
+
+protected:
+    Quad& backdrop() const { return *backdrop_; }
+
+private:
+    Quad* backdrop_ = nullptr;
+};
+
+} // namespace tendrel

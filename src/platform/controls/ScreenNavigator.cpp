@@ -1,0 +1,21 @@
+#include "platform/controls/ScreenNavigator.h"
+
+#include "platform/display/Stage.h"
+
+namespace tendrel {
+
+ScreenNavigator::ScreenNavigator() {
+    setSize(stage().size());
+}
+
+void ScreenNavigator::showScreen(Screen& screen) {
+    transitionStart.emit();
+    if (Screen* previous = std::exchange(active_, &screen))
+        previous->dispose();
+    screen.setSize(size());
+    addChild(screen);
+    screen.validate();
+    transitionComplete.emit();
+}
+
+} // namespace tendrel

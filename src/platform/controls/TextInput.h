@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/controls/Control.h"
+#include "platform/controls/Label.h"
+#include "platform/display/Shape.h"
+
+namespace tendrel {
+
+struct TextInputOptions {
+    /// Shown while the field is empty.
+    QString prompt;
+    double size = 16;
+    /// 0 for no limit.
+    int maxChars = 0;
+    /// The characters that can be typed, as in a character class: "A-Za-z0-9". Empty for all.
+    QString restrict;
+    /// Shows dots, and keeps the text from the input method's prediction and memory.
+    bool masked = false;
+    Qt::EnterKeyType returnKey = Qt::EnterKeyDefault;
+    /// Without the box, for a field that stands on a picture.
+    bool bare = false;
+    /// 0 for the size of the text.
+    double promptSize = 0;
+    QColor promptColor = Palette::FAINT_TEXT;
+};
+
+/// A line to type into, with the keyboard or an input method.
+class TextInput : public Control {
+public:
+    explicit TextInput(TextInputOptions options = {});
+
+    QString text() const;
+    void setText(const QString& text);
+    void setPrompt(const QString& prompt) { prompt_->setText(prompt); }
+    void setEditable(bool editable);
+
+    bool isEditing() const { return editor_->hasActiveFocus(); }
+    void startEditing() { editor_->forceActiveFocus(); }
+    void stopEditing() { editor_->setFocus(false); }
+
+    QString visibleText() const override;
+
+    /// By typing or by `setText`.
+    Signal<> changed;
+    /// The return key.
+    Signal<> entered;
+    Signal<bool> editingChanged;
+
+protected:
+    QQuickItem& editor() const { return *editor_; }
+    Label& promptLabel() const { return *prompt_; }
+    void draw() override;
+
+private:
+    TextInputOptions options_;
+    Shape* skin_ = &add<Shape>();
+    Label* prompt_;
+    QQuickItem* editor_;
+};
+
+/// A text input that wraps its text over several lines.
+class TextArea : public TextInput {
+public:
+    explicit TextArea(TextInputOptions options = {});
+
+protected:
+    void draw() override;
+};
+
+} // namespace tendrel
