@@ -86,4 +86,12 @@ void SwitchScreenProxy::addFloatingView(Layer layer, const ScreenEntry& entry) {
     state(layer).floatScreens.push_back(entry);
 }
 
+QString MyUtils::getScreen() {
+    const auto* proxy = Facade::core().retrieveProxy<SwitchScreenProxy>();
+    if (!proxy || !proxy->currentGpuScreen())
+        return {};
+    const QString& name = proxy->currentGpuScreen()->mediatorName();
+    return name.count(u'.') > 1 ? name.section(u'.', -1) : name;
+}
+
 } // namespace tendrel

@@ -49,4 +49,10 @@ private:
 /// The proxy of the "core" core, which exists once the GPU layer is ready.
 SwitchScreenProxy& switchScreenProxy();
 
+namespace MyUtils {
+
+/// The name of the GPU layer's screen, without its package; empty if there is none.
+QString getScreen();
+
+} // namespace MyUtils
 } // namespace tendrel
