@@ -1,4 +1,6 @@
 #include "framework/filesync/UpdateProxy.h"
+#include "framework/switching/PrepareViewProxy.h"
+#include "framework/switching/ScreenBaseMediator.h"
 #include "platform/io/Files.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CmdStrPad.h"
@@ -326,6 +328,28 @@ TEST_F(Download, IsRefusedWithoutSpaceWhileARunningRequestKeepsTheGateway) {
     device.freeBytes = THREE_TENTHS_GIB;
     fetch();
     expectArrived();
+}
+
+TEST_F(Download, RefusedWithoutSpaceGivesUpTheSwitchThatWaitsForIt) {
+    struct WaitingScreen final : ScreenBaseMediator {
+        WaitingScreen() : ScreenBaseMediator("WaitingScreen") {}
+        void prepare(const ScreenEntry&) override {}
+    };
+    const MediatorClass waiting{.create = [](const QString&) -> std::shared_ptr<ScreenBaseMediator> {
+        return std::make_shared<WaitingScreen>();
+    }};
+    auto& batch = core.registerProxy<PrepareViewProxy>();
+    batch.setViews({screenEntry({.mediatorClass = waiting})});
+    batch.doPrepare();
+    Global::isSwitching = true;
+    const auto& locks = record(WorldConst::SET_MODAL);
+
+    Global::setDocument(device.directories().documents);
+    device.freeBytes = 0;
+    fetch();
+    EXPECT_THAT(batch.views(), IsEmpty());
+    EXPECT_THAT(locks, ElementsAre(false));
+    EXPECT_FALSE(Global::isSwitching);
 }
 
 } // namespace
