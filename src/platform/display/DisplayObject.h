@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Filter.h"
 #include "platform/display/Touch.h"
 #include "platform/runtime/Owner.h"
 #include "platform/runtime/Signal.h"
@@ -96,6 +97,9 @@ public:
     virtual QString visibleText() const { return {}; }
     /// Paints the object itself, without its children, in its own coordinates.
     virtual void paint(QPainter&) const {}
+
+    /// They show only where the object is packed into an atlas.
+    std::vector<Filter> filters;
 
     /// Touches on the object or on anything inside it, innermost object first.
     Signal<const Touch&> touched;

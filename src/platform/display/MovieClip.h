@@ -19,6 +19,9 @@ public:
     int currentFrame() const { return current_; }
     void setCurrentFrame(int frame);
 
+    void setLabel(int frame, const QString& label) { labels_[frame] = label; }
+    QString currentLabel() const { return labels_.value(current_); }
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
@@ -27,6 +30,7 @@ private:
     void followState();
 
     std::vector<Texture> frames_;
+    QHash<int, QString> labels_;
     Duration frameTime_;
     int current_ = 0;
     bool playing_ = true;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "components/text/TextureItem.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Texture.h"
+#include "platform/io/Xml.h"
+
+namespace tendrel {
+
+/// The working state of one atlas build: the items drawn so far, and what is made of them.
+class AtlasCanvas {
+public:
+    explicit AtlasCanvas(int margin = 0, bool preserveColor = true);
+
+    /// Draws what the object shows within `bounds`, which is in its parent's coordinates.
+    void draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label = {});
+    /// Lays the items out and moves their pictures into one texture.
+    Texture compose();
+
+    /// Both hold once the canvas is composed.
+    XmlElement atlasDescription() const;
+    XmlElement fontDescription(const QString& face, double size, int charMarginX) const;
+
+private:
+    int margin_;
+    bool preserveColor_;
+    double detail_;
+    QString lastLabel_;
+    std::vector<TextureItem> items_;
+};
+
+} // namespace tendrel

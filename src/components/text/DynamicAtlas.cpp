@@ -1,0 +1,120 @@
+#include "components/text/DynamicAtlas.h"
+
+#include "components/text/AtlasCanvas.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+
+#include <QFontMetricsF>
+
+namespace tendrel {
+namespace {
+
+void scaleWithFilters(DisplayObject& object, double factor) {
+    object.setScale(object.scale() * factor);
+    for (Filter& filter : object.filters) {
+        filter.blur *= factor;
+        filter.distance *= factor;
+    }
+}
+
+QRectF boundsOverFrames(MovieClip& clip) {
+    QRectF covered;
+    for (int frame = 0; frame < clip.numFrames(); ++frame) {
+        clip.setCurrentFrame(frame);
+        covered |= clip.bounds();
+    }
+    return covered;
+}
+
+TextureAtlas pack(const Pictures& pictures, const PackOptions& options) {
+    AtlasCanvas canvas(options.margin, options.preserveColor);
+    for (DisplayObject* picture : pictures) {
+        scaleWithFilters(*picture, options.scaleFactor);
+        auto* clip = dynamic_cast<MovieClip*>(picture);
+        if (!clip) {
+            canvas.draw(*picture, DynamicAtlas::textureName(picture->name()), picture->bounds());
+            continue;
+        }
+        const QRectF allFrames = options.checkBounds ? boundsOverFrames(*clip) : QRectF();
+        for (int frame = 0; frame < clip->numFrames(); ++frame) {
+            clip->setCurrentFrame(frame);
+            canvas.draw(*clip, DynamicAtlas::textureName(clip->name(), frame), allFrames | clip->bounds(),
+                        clip->currentLabel());
+        }
+    }
+    const Texture texture = canvas.compose();
+    return {texture, canvas.atlasDescription()};
+}
+
+void drawGlyph(AtlasCanvas& canvas, char32_t character, const TextField& model) {
+    TextField glyph(QString::fromUcs4(&character, 1), model.format());
+    glyph.filters = model.filters;
+    QRectF box = glyph.bounds();
+    // A line is measured without its trailing blanks.
+    if (QChar::isSpace(character))
+        box.setWidth(QFontMetricsF(model.format().deviceFont()).horizontalAdvance(glyph.text()));
+    canvas.draw(glyph, QString::number(uint(character)), box);
+}
+
+QString joinedByCommas(const std::u32string& characters) {
+    QStringList each;
+    for (const char32_t character : characters)
+        each.append(QString::fromUcs4(&character, 1));
+    return each.join(',');
+}
+
+} // namespace
+
+TextureAtlas DynamicAtlas::bitmapFontFromTextField(TextField& field, int charMarginX, const QString& fontCustomID,
+                                                   const Pictures& assets) {
+    std::u32string characters = field.text().toStdU32String();
+    if (characters.find(U' ') == std::u32string::npos)
+        characters += U' ';
+
+    AtlasCanvas glyphs;
+    std::for_each(characters.rbegin(), characters.rend(), [&](char32_t each) { drawGlyph(glyphs, each, field); });
+    field.setText(joinedByCommas(characters));
+
+    // The sheet is packed first and so lands in the atlas's corner, where the glyphs' rectangles still hold.
+    Image sheet(glyphs.compose());
+    Pictures pictures{&sheet};
+    pictures.insert(pictures.end(), assets.begin(), assets.end());
+    TextureAtlas atlas = pack(pictures, {});
+
+    const TextFormat& format = field.format();
+    const QString fontName = format.font.isEmpty() ? format.deviceFont().family() : format.font;
+    const XmlElement description =
+        glyphs.fontDescription(fontCustomID.isEmpty() ? fontName : fontCustomID, format.size, charMarginX);
+    BitmapFont::registerFont(std::make_shared<BitmapFont>(atlas.texture(), description, format));
+    return atlas;
+}
+
+void DynamicAtlas::bitmapFontFromString(const QString& chars, const QString& fontFamily, double fontSize, bool bold,
+                                        bool italic, int charMarginX, const QString& fontCustomID) {
+    TextField field(chars, {.font = fontFamily, .size = fontSize, .color = Qt::white, .bold = bold, .italic = italic});
+    bitmapFontFromTextField(field, charMarginX, fontCustomID);
+}
+
+TextureAtlas DynamicAtlas::fromClipContainer(DisplayObject& container, const PackOptions& options) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&container))
+        clip->setCurrentFrame(0);
+    return pack(container.childObjects(), options);
+}
+
+TextureAtlas DynamicAtlas::fromClassVector(const std::vector<AssetClass>& assets, const PackOptions& options) {
+    Sprite container;
+    for (const AssetClass& asset : assets)
+        container.add(asset.make()).setName(asset.name);
+    return fromClipContainer(container, options);
+}
+
+std::vector<Texture> DynamicAtlas::getTexturesByClass(const TextureAtlas& atlas, const AssetClass& assetClass) {
+    return atlas.getTextures(assetClass.name);
+}
+
+QString DynamicAtlas::textureName(const QString& picture, int frame) {
+    return picture + QString("_%1").arg(frame, 5, 10, QChar('0'));
+}
+
+} // namespace tendrel
