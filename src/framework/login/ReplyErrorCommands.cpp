@@ -1,12 +1,22 @@
 #include "framework/login/ReplyErrorCommands.h"
 
+#include "framework/switching/SwitchScreenProxy.h"
+#include "platform/controls/Alert.h"
+#include "platform/messaging/Facade.h"
+#include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/ToastVO.h"
+#include "shared/state/Global.h"
 
 namespace tendrel {
 namespace {
 
 constexpr auto CREDENTIALS_INVALID = "M10";
+
+void quit() {
+    Global::isUserExit = true;
+    runtime().exit();
+}
 
 } // namespace
 
@@ -17,7 +27,14 @@ void ReceiveErrorCommand::execute(const ReplyError& error) {
 }
 
 void LoginFailUICommand::execute() {
-    sendNotification(CoreConst::LOADING, false);
+    auto* screens = facade().retrieveProxy<SwitchScreenProxy>();
+    if (!screens)
+        return;
+    const bool isPastFirstScreen = screens->gpuStack().length() > 1 || screens->cpuStack().length() > 1;
+    if (isPastFirstScreen && !std::exchange(passwordErrAlert_, true))
+        Alert::show("密码被别人修改了，请重启应用", "温馨提示", {{"退出应用", quit}});
+    else
+        sendNotification(CoreConst::LOADING, false);
 }
 
 } // namespace tendrel
