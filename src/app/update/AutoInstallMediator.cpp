@@ -5,6 +5,7 @@
 #include "app/update/InstallAppCommand.h"
 #include "components/extensions/OvuAllExtension.h"
 #include "framework/settings/TendrelConfigProxy.h"
+#include "platform/controls/Alert.h"
 #include "platform/io/Files.h"
 #include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
@@ -16,6 +17,7 @@
 namespace tendrel {
 namespace {
 
+constexpr QColor UPDATE_BACKDROP{0xF0, 0x45, 0x17};
 constexpr int PERMISSION_ATTEMPTS = 3;
 constexpr auto FILE_PROVIDER = "com.tarvo.fileprovider";
 
@@ -43,6 +45,7 @@ AutoInstallMediator::AutoInstallMediator() : Mediator(NAME) {
 }
 
 void AutoInstallMediator::start() {
+    stage().setColor(UPDATE_BACKDROP);
     sendNotification(TendrelConst::HIDE_STARTUP_LOADING);
     if (!runtime().hasFilePermission())
         askPermission([this] { download(); });
@@ -53,7 +56,9 @@ void AutoInstallMediator::start() {
 }
 
 void AutoInstallMediator::askParent() {
-    goOnWithLogin();
+    Alert::show(
+        "app有新版本", "更新提示",
+        {{"下载更新", [] { runtime().openUrl(Distribution::downloadPage()); }}, {"忽略", [this] { goOnWithLogin(); }}});
 }
 
 void AutoInstallMediator::askPermission(Callback granted, int attempt) {

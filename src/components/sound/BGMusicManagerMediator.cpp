@@ -2,6 +2,7 @@
 
 #include "components/sound/SoundManager.h"
 #include "framework/settings/ConfigProxy.h"
+#include "framework/switching/SwitchScreenProxy.h"
 #include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
@@ -72,7 +73,9 @@ void BGMusicManagerMediator::scheduleSwitch() {
 }
 
 void BGMusicManagerMediator::switchMusic() {
-    machine_.changeState(MUTE);
+    const auto* screens = facade().retrieveProxy<SwitchScreenProxy>();
+    if (screens && screens->currentGpuScreen())
+        machine_.changeState(MUTE);
 }
 
 void BGMusicManagerMediator::silence() {
