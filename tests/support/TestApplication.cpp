@@ -2,6 +2,8 @@
 
 #include "platform/display/Stage.h"
 
+#include <unistd.h>
+
 #include <ctime>
 
 namespace tendrel {
@@ -17,6 +19,9 @@ int& prepareProcess(int& argc) {
     qputenv("QT_NO_GLIB", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("no_proxy", "*");
+    // The web engine cannot sandbox itself as root, which is who runs the tests in a container.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("TZ", "CST-8");
     tzset();
     Stage::prepareProcess();

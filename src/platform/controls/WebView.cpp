@@ -1,0 +1,56 @@
+#include "platform/controls/WebView.h"
+
+#include "platform/controls/Qml.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
+
+namespace tendrel {
+namespace {
+
+// The engine itself keeps a page from the web away from local files, so only the first address needs a check.
+constexpr auto PAGE = R"(
+import QtQuick
+import QtWebView
+
+WebView {
+    signal arrived()
+    signal failed()
+
+    onLoadingChanged: request => {
+        if (request.status === WebView.LoadSucceededStatus)
+            arrived()
+        else if (request.status === WebView.LoadFailedStatus)
+            failed()
+    }
+})";
+
+} // namespace
+
+void WebView::load(const QString& address) {
+    const QUrl url(address.trimmed());
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
+        runtime().post(*this, [this] { loaded.emit(false); });
+        return;
+    }
+    if (!page_)
+        makePage();
+    page_->setProperty("url", url);
+}
+
+QString WebView::title() const {
+    return page_ ? page_->property("title").toString() : QString();
+}
+
+void WebView::makePage() {
+    page_ = &addStockItem(*this, PAGE);
+    onStockSignal(*page_, "arrived()", *this, [this] { loaded.emit(true); });
+    onStockSignal(*page_, "failed()", *this, [this] { loaded.emit(false); });
+    invalidate();
+}
+
+void WebView::draw() {
+    if (page_)
+        page_->setSize(size());
+}
+
+} // namespace tendrel
