@@ -5,13 +5,14 @@
 #include "server/StandInServer.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/LinkNotices.h"
+#include "support/NotificationWatch.h"
 #include "support/TestRuntime.h"
 
 namespace tendrel {
 
 /// Both cores and the gateway between them, talking to the stand-in server. There is no window, and of the app's core
 /// only what the link itself needs: a test registers what else it wants in `core`.
-class TestLink : public virtual Owner {
+class TestLink : public NotificationWatch {
 public:
     explicit TestLink(StartupOptions options = {.noRecord = true});
 
@@ -22,22 +23,6 @@ public:
 
     /// Adds a file to the local folder of a package of the test's own, which from then on replaces the real one.
     void package(const QString& name, const QString& text);
-
-    /// The bodies of a notification from now on, oldest first.
-    template <class Body>
-    std::vector<Body>& record(Topic<Body> topic, Facade& in = Facade::core()) {
-        const auto bodies = std::make_shared<std::vector<Body>>();
-        in.listen(*this, topic, [bodies](const Body& body) { bodies->push_back(body); });
-        return *bodies;
-    }
-
-    /// How often a notification is sent from now on.
-    template <class Body>
-    int& count(Topic<Body> topic, Facade& in = Facade::core()) {
-        const auto times = std::make_shared<int>();
-        in.listen(*this, topic, [times] { ++*times; });
-        return *times;
-    }
 
     /// What is delivered under a reply notification from now on: field 1 of each row, then "end" or "failed".
     QStringList& answer(Topic<DataResultVO> replyTo);

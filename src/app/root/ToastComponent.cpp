@@ -1,5 +1,6 @@
 #include "app/root/ToastComponent.h"
 
+#include "platform/controls/PopUp.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -44,10 +45,8 @@ QStringList ToastComponent::texts() {
 
 ToastComponent::ToastComponent() : box_(add<Shape>()), label_(add<TextField>(QString(), labelFormat())) {
     setTouchable(false);
-    // In front of whatever else comes onto the overlay while it shows.
-    setZ(1);
+    setZ(PopUp::Z + 1);
     label_.setPosition(PADDING.left(), PADDING.top());
-    label_.setWidth(MAX_TEXT_WIDTH);
     runtime().setTimeout(*this, LONGEST_RUN, [this] { dispose(); });
 }
 
@@ -81,7 +80,9 @@ void ToastComponent::showNext() {
 }
 
 void ToastComponent::fitAndPlace() {
-    setSize(label_.textSize().grownBy(PADDING));
+    label_.setWidth(MAX_TEXT_WIDTH);
+    label_.setWidth(std::ceil(label_.textSize().width()));
+    setSize(label_.size().grownBy(PADDING));
     box_.clear().drawRoundRect({QPointF(), size()}, CORNER_RADIUS, withAlpha(Qt::black, BOX_ALPHA));
     setPosition(std::floor((Stage::WIDTH - width()) / 2), TOP);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/lifecycle/ErrorLog.h"
 #include "framework/settings/ConfigProxy.h"
+#include "platform/controls/Alert.h"
 #include "platform/display/Stage.h"
 #include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
@@ -104,6 +105,12 @@ void SystemNotificationMediator::offerReconnection() {
         runtime().exit();
         return;
     }
+    const auto reconnect = [] { Facade::core().sendNotification(CoreConst::RELOGIN); };
+    const auto leave = [] {
+        Global::isUserExit = true;
+        runtime().exit();
+    };
+    alert_ = &Alert::show("网络连接出现问题！", "温馨提示", {{"重新连接", reconnect}, {"退出程序", leave}});
 }
 
 void SystemNotificationMediator::reloginAt(const IPSpeedVO& server) {

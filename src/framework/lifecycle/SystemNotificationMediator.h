@@ -6,7 +6,7 @@
 
 namespace tendrel {
 
-class DisplayObject;
+class Alert;
 
 /// Whether the app may end itself when it is idle in the background.
 enum class IdleExit { Allowed, Never };
@@ -39,7 +39,7 @@ private:
     void recordUserKill(const QString& value);
 
     bool idleExit_;
-    Watched<DisplayObject> alert_; ///< The last connection-loss dialog.
+    Watched<Alert> alert_; ///< The last connection-loss dialog.
     Subscription idleTimer_;
 };
 

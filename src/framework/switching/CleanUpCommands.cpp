@@ -62,8 +62,8 @@ void HideScreenCommand::execute(const ScreenBatch& entries) {
 void RemoveGpuLibsCommand::execute(const QString& viewId) {
     auto& loader = *facade().retrieveProxy<AssetLibProxy>();
     for (const AssetsLib& library : loader.getLibByViewId(viewId)) {
-        if (loader.newDomainLibs.removeOne(library.path))
-            Assets::store.erase(library.parameters);
+        if (loader.newDomainLibs.removeOne(library.path) && Assets::store.erase(library.parameters))
+            Assets::disposeTexture(library.parameters);
     }
 }
 

@@ -1,0 +1,80 @@
+#include "app/root/ToastComponent.h"
+#include "shared/names/CoreConst.h"
+#include "shared/records/AlertVo.h"
+#include "support/LaunchedApp.h"
+
+namespace tendrel {
+namespace {
+
+struct Toast : LaunchedApp {
+    void toast(const QString& text, Duration time = 1s) { core.sendNotification(CoreConst::TOAST, {text, time}); }
+};
+
+TEST_F(Toast, TakesItsTurnAndIsDroppedOnlyWhenItsTextAlreadyWaits) {
+    for (const char* text : {"A", "B", "A", "B", "A"})
+        toast(text);
+    EXPECT_THAT(ToastComponent::texts(), ElementsAre("A", "B", "A"));
+
+    device.advance(3s);
+    EXPECT_THAT(device.texts(), AllOf(Contains("B"), Not(Contains("A"))));
+    device.advance(2s);
+    EXPECT_THAT(device.texts(), AllOf(Contains("A"), Not(Contains("B"))));
+}
+
+TEST_F(Toast, StaysForTwiceItsTimeAndLeavesNothingRunning) {
+    toast("A", 2s);
+    device.advance(3900ms);
+    EXPECT_THAT(ToastComponent::texts(), ElementsAre("A"));
+    device.advance(200ms);
+    EXPECT_THAT(ToastComponent::texts(), IsEmpty());
+    EXPECT_TRUE(device.isIdle());
+}
+
+TEST_F(Toast, RunsAreCutOffAfterTwentySeconds) {
+    for (const char* text : {"A", "B", "C", "D"})
+        toast(text, 4s);
+    device.advance(19900ms);
+    EXPECT_THAT(ToastComponent::texts(), ElementsAre("C", "D"));
+    device.advance(100ms);
+    EXPECT_THAT(ToastComponent::texts(), IsEmpty());
+}
+
+TEST_F(Toast, DoesNotPileUpInTheBackground) {
+    toast("A");
+    toast("B");
+    device.setInBackground(true);
+    toast("C");
+    EXPECT_THAT(ToastComponent::texts(), IsEmpty());
+
+    device.setInBackground(false);
+    toast("D");
+    EXPECT_THAT(ToastComponent::texts(), ElementsAre("D"));
+}
+
+TEST_F(Toast, IsCentredAndNeverWiderThanTheScreen) {
+    toast(QString("很长的服务器消息").repeated(10));
+    toast("短");
+    const QRectF wrapped = ToastComponent::getInstance().stageBounds();
+    device.advance(3s);
+    const QRectF single = ToastComponent::getInstance().stageBounds();
+
+    EXPECT_LT(wrapped.width(), 320);
+    EXPECT_LT(single.width(), 50);
+    EXPECT_GT(wrapped.height(), single.height());
+    for (const QRectF& box : {wrapped, single}) {
+        EXPECT_NEAR(box.center().x(), 160, 1);
+        EXPECT_EQ(box.top(), 200);
+    }
+}
+
+using FrameworkAlert = LaunchedApp;
+
+TEST_F(FrameworkAlert, OffersOnlyOkAndRunsNoActionOfItsSender) {
+    core.sendNotification(WorldConst::ALERT_SHOW, {.str = "空间不足", .yesFun = [] { ADD_FAILURE(); }});
+    EXPECT_THAT(device.texts(), IsSupersetOf({"提示", "空间不足"}));
+    device.tap("ok");
+    EXPECT_THAT(device.texts(), Not(Contains("空间不足")));
+}
+
+} // namespace
+} // namespace tendrel

@@ -1,0 +1,106 @@
+#include "app/startup/Tendrel.h"
+#include "app/state/MyTools.h"
+#include "framework/switching/SwitchScreenProxy.h"
+#include "platform/display/Image.h"
+#include "platform/io/Files.h"
+#include "platform/messaging/Facade.h"
+#include "shared/names/CoreConst.h"
+#include "shared/state/Global.h"
+#include "support/TestDevice.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace tendrel {
+namespace {
+
+const QString BEFORE_THE_CONTEXT = "start\nset path complete注册核心功能\n启动系统通知\n启动完成\n初始化cpu渲染层\n";
+
+bool reachesFirstScreen(TestDevice& device) {
+    return device.waitUntil([] { return Global::isFirstSwitch; });
+}
+
+TEST(Startup, LogsItsStepsAndEndsOnTheFirstScreen) {
+    TestDevice device;
+    Tendrel::launch();
+    Facade& core = Facade::core();
+    EXPECT_FALSE(core.hasCommand(WorldConst::SWITCH_SCREEN));
+
+    ASSERT_TRUE(reachesFirstScreen(device));
+    EXPECT_EQ(switchScreenProxy().gpuStack().length(), 1);
+    EXPECT_EQ(switchScreenProxy().cpuStack().length(), 1);
+    EXPECT_FALSE(core.hasCommand(WorldConst::CONFIG_WORLD_MODEL));
+
+    core.sendNotification(CoreConst::HIDE_STARUP_INFOR);
+    EXPECT_THAT(device.texts(), Not(Contains(HasText("start"))));
+    core.sendNotification(CoreConst::SHOW_STARUP_INFOR);
+    EXPECT_THAT(device.texts(),
+                Contains(HasText(BEFORE_THE_CONTEXT + "初始化gpu渲染层\n注册界面显示模块\n切换首页\n")));
+}
+
+TEST(Startup, ShowsTheLaunchPictureWhileItKeepsAskingForTheGpuContext) {
+    TestDevice device;
+    device.settle();
+    stage().setContextLost(true);
+    Tendrel::launch();
+    device.advance(5s);
+    EXPECT_THAT(device.texts(), ElementsAre(BEFORE_THE_CONTEXT));
+    EXPECT_EQ(device.the<Image>().stageBounds(), QRectF(0, 0, 320, 568));
+    EXPECT_TRUE(device.the<Image>().texture());
+
+    stage().setContextLost(false);
+    device.advance(300ms);
+    ASSERT_TRUE(reachesFirstScreen(device));
+
+    stage().contextCreated.emit();
+    EXPECT_EQ(stage().gpuRoot().numChildren(), 4);
+}
+
+TEST(Startup, ShowsAnUncaughtErrorInPlaceOfTheLog) {
+    TestDevice device;
+    device.settle();
+    stage().setContextLost(true);
+    Tendrel::launch();
+    device.guard([] { throw Error("坏了"); });
+    EXPECT_THAT(device.texts(),
+                ElementsAre(AllOf(HasText("坏了\n"), HasText("StartupTest.cpp"), Not(HasText("启动")))));
+    device.takeUncaughtErrors();
+}
+
+TEST(Startup, ScalesTheLayersToTheScreenWithoutRounding) {
+    TestDevice device({1080, 1920});
+    Tendrel::launch();
+    ASSERT_TRUE(reachesFirstScreen(device));
+    EXPECT_NEAR(MyTools::standHeight, 568.8889, 1e-4);
+    EXPECT_DOUBLE_EQ(Global::heightScale, 3.375);
+
+    auto& mark = MyTools::popupLayout->add<Sprite>();
+    mark.setSize(320, 10);
+    EXPECT_EQ(mark.stageBounds(), QRectF(0, 0, 320, 10));
+}
+
+TEST(Executable, NamesTheFileAndTheKeyThatItsDeploymentLacks) {
+    const QTemporaryDir home;
+    const QString file = home.filePath("deployment.ini");
+    const std::pair<std::optional<QByteArray>, const char*> cases[] = {
+        {std::nullopt, "\"host\""},
+        {"[server]\nhost=127.0.0.1\npassword=abcdefgh\nclientSeed=1\n", "\"serverSeed\""},
+    };
+    for (const auto& [content, key] : cases) {
+        ASSERT_TRUE(!content || writeFile(file, *content));
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TENDREL_DEPLOYMENT", file);
+        environment.insert("TENDREL_HOME", home.path());
+
+        QProcess app;
+        app.setProcessEnvironment(environment);
+        app.start(QCoreApplication::applicationDirPath() + "/tendrel", {});
+        ASSERT_TRUE(app.waitForFinished());
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(app.exitCode(), 0);
+        EXPECT_THAT(QString(app.readAllStandardError()), AllOf(HasText(file), HasText(key)));
+    }
+}
+
+} // namespace
+} // namespace tendrel
