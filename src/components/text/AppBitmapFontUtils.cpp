@@ -151,9 +151,9 @@ Texture AppBitmapFontUtils::getBitmap(const QString& name) {
     return {};
 }
 
-std::unique_ptr<TextField> AppBitmapFontUtils::getLabel(const QString& font, const QString& text, double size,
-                                                        const QColor& tint, Qt::Alignment align) {
-    return std::make_unique<TextField>(text, TextFormat{.font = font, .size = size, .color = tint, .align = align});
+std::unique_ptr<Label> AppBitmapFontUtils::getLabel(const QString& font, const QString& text, double size,
+                                                    const QColor& tint, Qt::Alignment align) {
+    return std::make_unique<Label>(text, TextFormat{.font = font, .size = size, .color = tint, .align = align});
 }
 
 } // namespace tendrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/TextField.h"
+#include "platform/controls/Label.h"
 #include "platform/display/Texture.h"
 
 namespace tendrel {
@@ -57,8 +57,8 @@ public:
     /// No texture for a name that no pack holds.
     static Texture getBitmap(const QString& name);
     /// `font` is one of the two above. The colour tints the glyphs: white leaves them as they were drawn.
-    static std::unique_ptr<TextField> getLabel(const QString& font, const QString& text = {}, double size = 20,
-                                               const QColor& tint = Qt::white, Qt::Alignment align = Qt::AlignLeft);
+    static std::unique_ptr<Label> getLabel(const QString& font, const QString& text = {}, double size = 20,
+                                           const QColor& tint = Qt::white, Qt::Alignment align = Qt::AlignLeft);
 };
 
 } // namespace tendrel

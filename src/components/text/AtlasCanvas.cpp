@@ -50,6 +50,10 @@ void AtlasCanvas::draw(DisplayObject& object, const QString& textureName, const 
                       .area = area});
 }
 
+void AtlasCanvas::addSheet(const Texture& sheet, const QString& textureName) {
+    items_.push_back({.graphic = sheet.picture(), .textureName = textureName, .area = {{}, sheet.size().toSize()}});
+}
+
 Texture AtlasCanvas::compose() {
     const QSize size = layOutInRows(items_).expandedTo({1, 1});
     QImage canvas = transparentBitmap(size, detail_);

@@ -14,6 +14,8 @@ public:
 
     /// Draws what the object shows within `bounds`, which is in its parent's coordinates.
     void draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label = {});
+    /// Adds what another canvas has composed, pixel for pixel.
+    void addSheet(const Texture& sheet, const QString& textureName);
     /// Lays the items out and moves their pictures into one texture.
     Texture compose();
 

@@ -28,9 +28,9 @@ bool BitmapFontUtils::isInit() {
     return screenAtlas.has_value();
 }
 
-std::unique_ptr<TextField> BitmapFontUtils::getLabel(const QString& text, double size, const QColor& tint,
-                                                     Qt::Alignment align) {
-    return std::make_unique<TextField>(text, TextFormat{.font = FONT, .size = size, .color = tint, .align = align});
+std::unique_ptr<Label> BitmapFontUtils::getLabel(const QString& text, double size, const QColor& tint,
+                                                 Qt::Alignment align) {
+    return std::make_unique<Label>(text, TextFormat{.font = FONT, .size = size, .color = tint, .align = align});
 }
 
 Texture BitmapFontUtils::getTexture(const QString& name) {

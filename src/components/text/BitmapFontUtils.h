@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/text/DynamicAtlas.h"
+#include "platform/controls/Label.h"
 
 namespace tendrel {
 
@@ -19,8 +20,8 @@ public:
     static bool isInit();
 
     /// The colour tints the glyphs: white leaves them as they were drawn.
-    static std::unique_ptr<TextField> getLabel(const QString& text = {}, double size = 20,
-                                               const QColor& tint = Qt::white, Qt::Alignment align = Qt::AlignLeft);
+    static std::unique_ptr<Label> getLabel(const QString& text = {}, double size = 20, const QColor& tint = Qt::white,
+                                           Qt::Alignment align = Qt::AlignLeft);
     /// A packed picture is found as its name + "_00000".
     static Texture getTexture(const QString& name);
 };

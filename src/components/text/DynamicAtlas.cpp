@@ -27,8 +27,7 @@ QRectF boundsOverFrames(MovieClip& clip) {
     return covered;
 }
 
-TextureAtlas pack(const Pictures& pictures, const PackOptions& options) {
-    AtlasCanvas canvas(options.margin, options.preserveColor);
+TextureAtlas pack(AtlasCanvas& canvas, const Pictures& pictures, const PackOptions& options = {}) {
     for (DisplayObject* picture : pictures) {
         scaleWithFilters(*picture, options.scaleFactor);
         auto* clip = dynamic_cast<MovieClip*>(picture);
@@ -77,10 +76,9 @@ TextureAtlas DynamicAtlas::bitmapFontFromTextField(TextField& field, int charMar
     field.setText(joinedByCommas(characters));
 
     // The sheet is packed first and so lands in the atlas's corner, where the glyphs' rectangles still hold.
-    Image sheet(glyphs.compose());
-    Pictures pictures{&sheet};
-    pictures.insert(pictures.end(), assets.begin(), assets.end());
-    TextureAtlas atlas = pack(pictures, {});
+    AtlasCanvas canvas;
+    canvas.addSheet(glyphs.compose(), "glyphs");
+    TextureAtlas atlas = pack(canvas, assets);
 
     const TextFormat& format = field.format();
     const QString fontName = format.font.isEmpty() ? format.deviceFont().family() : format.font;
@@ -99,7 +97,8 @@ void DynamicAtlas::bitmapFontFromString(const QString& chars, const QString& fon
 TextureAtlas DynamicAtlas::fromClipContainer(DisplayObject& container, const PackOptions& options) {
     if (auto* clip = dynamic_cast<MovieClip*>(&container))
         clip->setCurrentFrame(0);
-    return pack(container.childObjects(), options);
+    AtlasCanvas canvas(options.margin, options.preserveColor);
+    return pack(canvas, container.childObjects(), options);
 }
 
 TextureAtlas DynamicAtlas::fromClassVector(const std::vector<AssetClass>& assets, const PackOptions& options) {

@@ -31,7 +31,7 @@ public:
 
     QString text() const;
     void setText(const QString& text);
-    void setPrompt(const QString& prompt) { prompt_->setText(prompt); }
+    virtual void setPrompt(const QString& prompt) { prompt_->setText(prompt); }
     void setEditable(bool editable);
 
     bool isEditing() const { return editor_->hasActiveFocus(); }
