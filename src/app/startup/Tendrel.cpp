@@ -43,6 +43,8 @@ Tendrel::Tendrel() : Mediator(NAME), startupBMP_(add<Sprite>()), starupInfo_(add
     on(CoreConst::STARTUP_STEP_BEGIN, [this](const QString& caption) { appendToLog(caption + '\n'); });
     on(CoreConst::SHOW_STARUP_INFOR, [this] { addChild(starupInfo_); });
     on(CoreConst::HIDE_STARUP_INFOR, [this] { starupInfo_.removeFromParent(); });
+    // Before the first screen nothing else shows a report, such as that of an asset without which it cannot open.
+    on(CoreConst::ERROR_REPORT, [this](const QString& text) { starupInfo_.setText(text); });
     on(TendrelConst::HIDE_STARTUP_LOADING, [this] { startupBMP_.disposeChildren(); });
 }
 

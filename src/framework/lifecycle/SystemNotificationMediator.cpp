@@ -110,7 +110,8 @@ void SystemNotificationMediator::offerReconnection() {
         Global::isUserExit = true;
         runtime().exit();
     };
-    alert_ = &Alert::show("网络连接出现问题！", "温馨提示", {{"重新连接", reconnect}, {"退出程序", leave}});
+    alert_ = &Alert::show("网络连接出现问题！", "温馨提示",
+                          {{.label = "重新连接", .action = reconnect, .preferred = true}, {"退出程序", leave}});
 }
 
 void SystemNotificationMediator::reloginAt(const IPSpeedVO& server) {

@@ -55,9 +55,11 @@ Alert::Alert(const QString& message, const QString& title, const std::vector<Ale
 }
 
 void Alert::addButtons(Sprite& card, double top, const std::vector<AlertButton>& buttons) {
+    const auto preferred = std::find_if(buttons.begin(), buttons.end(), std::mem_fn(&AlertButton::preferred));
     double left = MARGIN;
     for (const AlertButton& choice : buttons) {
-        auto& button = card.add<Button>(choice.label, &choice == &buttons.back() ? Theme::PRIMARY : Theme::SECONDARY);
+        const bool standsOut = &choice == (preferred == buttons.end() ? &buttons.back() : &*preferred);
+        auto& button = card.add<Button>(choice.label, standsOut ? Theme::PRIMARY : Theme::SECONDARY);
         button.setPosition(left, top);
         button.setWidth((INNER_WIDTH + Theme::GUTTER) / buttons.size() - Theme::GUTTER);
         left += button.width() + Theme::GUTTER;

@@ -9,6 +9,8 @@ struct AlertButton {
     QString label;
     /// Runs after the alert has closed.
     Callback action;
+    /// The one that stands out. Without any, that is the last.
+    bool preferred = false;
 };
 
 /// A modal message. Any of its buttons closes it; without buttons, a tap does.

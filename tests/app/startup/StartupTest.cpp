@@ -1,5 +1,7 @@
 #include "app/startup/Tendrel.h"
 #include "app/state/MyTools.h"
+#include "framework/assets/AssetTool.h"
+#include "framework/switching/Placeholders.h"
 #include "framework/switching/SwitchScreenProxy.h"
 #include "platform/display/Image.h"
 #include "platform/io/Files.h"
@@ -65,6 +67,13 @@ TEST(Startup, ShowsAnUncaughtErrorInPlaceOfTheLog) {
     EXPECT_THAT(device.texts(),
                 ElementsAre(AllOf(HasText("坏了\n"), HasText("StartupTest.cpp"), Not(HasText("启动")))));
     device.takeUncaughtErrors();
+}
+
+TEST(Startup, SaysWhichAssetKeepsTheFirstScreenFromOpening) {
+    TestDevice device;
+    Tendrel::launch();
+    AssetTool::assetsMap[CleanCpuMediator::NAME] = {{.path = "lost.png", .type = AssetsType::BMP}};
+    EXPECT_THAT(device.texts(), ElementsAre("ovu/lost.png does not exist"));
 }
 
 TEST(Startup, ScalesTheLayersToTheScreenWithoutRounding) {
