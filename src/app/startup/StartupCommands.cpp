@@ -1,10 +1,10 @@
 #include "app/startup/StartupCommands.h"
 
+#include "app/login/HomePageMediator.h"
 #include "app/root/MainViewMediator.h"
 #include "app/startup/BackgroundFacade.h"
 #include "components/extensions/GetMacAddressCommand.h"
 #include "framework/gateway/BackgroundWorkerMediator.h"
-#include "framework/switching/Placeholders.h"
 #include "shared/state/Global.h"
 
 namespace tendrel {
@@ -23,7 +23,7 @@ void InitRootCommand::execute() {
     WorldSetup setup{
         .mapConfigCommand =
             [&core = facade()] { core.registerCommand<ConfigWorldModelCommand>(WorldConst::CONFIG_WORLD_MODEL); },
-        .indexScreen = MediatorClass::of<CleanGpuMediator>(),
+        .indexScreen = MediatorClass::of<HomePageMediator>(),
     };
     facade().registerMediator<MainViewMediator>(*Global::root, std::move(setup));
 }

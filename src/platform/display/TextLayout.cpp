@@ -35,6 +35,7 @@ public:
 
         QTextOption option;
         option.setUseDesignMetrics(true);
+        option.setTabStopDistance(format_.size);
         option.setWrapMode(format_.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         layout_.setTextOption(option);
         layout_.setFont(format_.deviceFont());

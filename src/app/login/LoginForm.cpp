@@ -1,0 +1,48 @@
+#include "app/login/LoginForm.h"
+
+#include "components/text/CpuToGpuTextImage.h"
+#include "framework/assets/Assets.h"
+#include "platform/display/Stage.h"
+
+namespace tendrel {
+namespace {
+
+constexpr double CENTER = Stage::WIDTH / 2;
+/// Puts the spare box where toasts appear, so that none covers the number.
+constexpr double TITLE_TOP = 70;
+constexpr double BOX_GAP = 10;
+constexpr double FIELD_INSET = 14;
+
+} // namespace
+
+LoginForm::LoginForm(const QString& savedNumber) {
+    auto& title = add<CpuToGpuTextImage>(640, 140, "Tendrel", "", 56, Palette::ACCENT, true);
+    title.setY(TITLE_TOP);
+
+    const auto addBox = [this](double top) -> Image& {
+        auto& box = add<Image>(Assets::getTendrelTexture("phoneNumBg"));
+        box.setPosition(CENTER - box.width() / 2, top);
+        return box;
+    };
+    const Image& phoneBox = addBox(title.bottom());
+    // Parents have no password, so this box takes no input and steps back.
+    Image& spareBox = addBox(phoneBox.bottom() + BOX_GAP);
+    spareBox.setAlpha(0.35);
+
+    button_ = &add<Button>(Assets::getTendrelTexture("loginBtn"));
+    button_->setPosition(CENTER - button_->width() / 2, spareBox.bottom() + 2 * BOX_GAP);
+    button_->triggered.connect(*this, [this] { submitted.emit(); });
+
+    phoneField_ = stage().overlay().add<TendrelTextField>(
+        TextInputOptions{.size = 23, .maxChars = NUMBER_LENGTH, .restrict = "0-9", .promptSize = 18});
+    phoneField_->setPosition(phoneBox.x() + FIELD_INSET, phoneBox.y());
+    phoneField_->setSize(phoneBox.width() - 2 * FIELD_INSET, phoneBox.height());
+    phoneField_->setPrompt("手机号码");
+    phoneField_->setText(savedNumber);
+    phoneField_->entered.connect(*this, [this] {
+        if (!button_->isDisabled())
+            submitted.emit();
+    });
+}
+
+} // namespace tendrel

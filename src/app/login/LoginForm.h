@@ -1,0 +1,29 @@
+#pragma once
+
+#include "components/text/TendrelTextField.h"
+#include "platform/controls/Button.h"
+#include "platform/display/Owned.h"
+
+namespace tendrel {
+
+/// The login page's title, phone field and button.
+class LoginForm final : public Sprite {
+public:
+    static constexpr int NUMBER_LENGTH = 11;
+
+    explicit LoginForm(const QString& savedNumber);
+
+    QString number() const { return phoneField_->text(); }
+    /// While a login is on its way, the form cannot be submitted.
+    void setBusy(bool busy) { button_->setDisabled(busy); }
+
+    Signal<> submitted;
+
+private:
+    void onDispose() override { phoneField_.reset(); }
+
+    Owned<TendrelTextField> phoneField_;
+    Button* button_ = nullptr;
+};
+
+} // namespace tendrel

@@ -1,0 +1,102 @@
+#include "app/screens/Screens.h"
+#include "app/screens/common/DesktopScreen.h"
+
+namespace tendrel {
+namespace {
+
+struct Unbuilt final : DesktopScreen {
+    explicit Unbuilt(const char* name) : DesktopScreen(name) {}
+    void initialize() override { addHeader({.title = mediatorName()}); }
+};
+
+} // namespace
+
+#define UNBUILT(handle, name)                                                                                          \
+    const ScreenClass Screens::handle{                                                                                 \
+        name, []() -> std::unique_ptr<AppBaseScreen> { return std::make_unique<Unbuilt>(name); }};
+
+UNBUILT(CHILD_SELECTOR, "ChildSelectorScreen")
+// ChildSelectorScreen
+
+UNBUILT(TASK_DO_INF, "TaskDoInfScreen")
+// TaskDoInfScreen
+
+UNBUILT(TENDREL_FAQ, "TendrelFAQScreen")
+// TendrelFAQScreen
+
+UNBUILT(NOTICE_DETAIL, "NoticeDetailScreen")
+// NoticeDetailScreen
+
+UNBUILT(MAIN_MENU, "MainMenuScreen")
+// MainMenuScreen
+
+UNBUILT(TASK_LOGIN_NEW, "TaskLoginNewScreen")
+// TaskLoginNewScreen
+
+UNBUILT(ORAL_LIST, "OralListScreen")
+// OralListScreen
+
+UNBUILT(CHART_SELECTOR, "ChartSelectorScreen")
+// ChartSelectorScreen
+
+UNBUILT(STUDY_CHART_TEST, "StudyChartTestScreen")
+// StudyChartTestScreen
+
+UNBUILT(STUDY_WORD_CHART, "StudyWordChartScreen")
+// StudyWordChartScreen
+
+UNBUILT(MEMORY_CHART, "MemoryChartScreen")
+// MemoryChartScreen
+
+UNBUILT(READING_CHART, "ReadingChartScreen")
+// ReadingChartScreen
+
+UNBUILT(WORD_LEVEL, "WordLevelScreen")
+// WordLevelScreen
+
+UNBUILT(READING_LEVEL, "ReadingLevelScreen")
+// ReadingLevelScreen
+
+UNBUILT(SUPER_USER, "SuperUserScreen")
+// SuperUserScreen
+
+UNBUILT(USER_LOGIN_INF, "UserLoginInfScreen")
+// UserLoginInfScreen
+
+UNBUILT(USER_LOGIN_INF_DETAIL, "UserLoginInfDetailScreen")
+// UserLoginInfDetailScreen
+
+UNBUILT(ASK_FOR_LEAVE, "AskForLeaveScreen")
+// AskForLeaveScreen
+
+UNBUILT(ASK_FOR_LEAVE_LIST, "AskForLeaveListScreen")
+// AskForLeaveListScreen
+
+UNBUILT(TIME_LIMIT, "TimeLimitScreen")
+// TimeLimitScreen
+
+UNBUILT(NEWS, "NewsScreen")
+// NewsScreen
+
+UNBUILT(NEWS_DETAIL, "NewsDetailScreen")
+// NewsDetailScreen
+
+UNBUILT(PAD_SETTING, "PadSettingScreen")
+// PadSettingScreen
+
+UNBUILT(FEE_HISTORY, "FeeHistoryScreen")
+// FeeHistoryScreen
+
+UNBUILT(TASK_SITUATION, "TaskSituationScreen")
+// TaskSituationScreen
+
+UNBUILT(NOTIFICATION_LIST, "NotificationListScreen")
+// NotificationListScreen
+
+UNBUILT(TEST, "TestScreen")
+// TestScreen
+
+UNBUILT(TEST2, "Test2Screen")
+// Test2Screen
+
+} // namespace tendrel

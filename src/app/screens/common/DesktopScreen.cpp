@@ -1,0 +1,94 @@
+#include "app/screens/common/DesktopScreen.h"
+
+#include "app/tabbar/BottomTab.h"
+#include "components/text/CpuToGpuTextImage.h"
+#include "framework/assets/Assets.h"
+#include "platform/runtime/Runtime.h"
+#include "shared/names/CoreConst.h"
+#include "shared/records/ToastVO.h"
+
+namespace tendrel {
+
+Header& DesktopScreen::addHeader(const HeaderOptions& options) {
+    auto& header = add<Header>(options.height);
+    header.setZ(1);
+    if (!options.title.isEmpty()) {
+        header.addAt<CpuToGpuTextImage>(Header::Place::Center, 380, 80, options.title, "", options.titleSize,
+                                        Palette::SURFACE, true);
+    }
+    if (options.back) {
+        addBackButton(header, options.back);
+        onBackKey(options.back);
+    }
+    return header;
+}
+
+void DesktopScreen::addBackButton(Header& header, Callback back) {
+    auto& button = header.addAt<Button>(Header::Place::Left, Assets::getTendrelTexture("backBtn"));
+    button.setHeight(header.height());
+    button.triggered.connect(*this, std::move(back));
+}
+
+void DesktopScreen::onBackKey(Callback back) {
+    runtime().keyDown.connect(*this, [back = std::move(back)](KeyEvent& key) {
+        if (!key.isBack())
+            return;
+        key.defaultPrevented = true;
+        back();
+    });
+}
+
+Callback DesktopScreen::leadingTo(const ScreenClass& screen, std::any switchData) const {
+    return [this, &screen, switchData = std::move(switchData)] { switchTo(screen, switchData); };
+}
+
+const ScreenClass& DesktopScreen::backScreenOr(const ScreenClass& usual) const {
+    const ScreenClass* named = dataAs<Screens::BackTo>().backScreen;
+    return named ? *named : usual;
+}
+
+void DesktopScreen::showTabBar(bool shown) {
+    if (MyTools::bottomTab)
+        MyTools::bottomTab->show(shown);
+}
+
+void DesktopScreen::setBackdrop(const QColor& color) {
+    stage().setColor(color);
+}
+
+MovieClip& DesktopScreen::addSpinner(QPointF center) {
+    auto& spinner = add<MovieClip>(Assets::getTendrelAtlas().getTextures("pullToFresh/loading_"));
+    spinner.centerAt(center.x(), center.y());
+    spinner.setVisible(false);
+    spinner.setTouchable(false);
+    return spinner;
+}
+
+void DesktopScreen::request(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) const {
+    options.essential |= !isInitialized();
+    sendRequest(*this, replyTo, std::move(fields), std::move(options));
+}
+
+void DesktopScreen::toast(const QString& text, Duration time) const {
+    sendNotification(CoreConst::TOAST, {text, time});
+}
+
+void DesktopScreen::alert(const QString& message, const QString& title, const std::vector<AlertButton>& buttons) {
+    alert_ = Alert::show(message, title, buttons);
+}
+
+void DesktopScreen::confirm(const QString& question, const QString& title, AlertButton yes) {
+    alert(question, title, {{"取消"}, std::move(yes)});
+}
+
+void DesktopScreen::onDispose() {
+    AppBaseScreen::onDispose();
+    alert_.reset();
+    setBackdrop(Palette::BACKDROP);
+}
+
+QString childCaption() {
+    return MyTools::myChild.realName + " ( " + MyTools::myChild.operId + " )";
+}
+
+} // namespace tendrel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/screens/Screens.h"
+#include "app/state/MyTools.h"
+#include "components/navigator/AppBaseScreen.h"
+#include "framework/link/Request.h"
+#include "platform/controls/Alert.h"
+#include "platform/controls/Header.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Owned.h"
+#include "shared/names/TendrelCmdStr.h"
+
+namespace tendrel {
+
+struct HeaderOptions {
+    QString title;
+    /// What the back button and the back key do. Without it there is neither.
+    Callback back;
+    double height = Header::DEFAULT_HEIGHT;
+    /// In pixels, two to the point.
+    double titleSize = 38;
+};
+
+/// What this app's screens have in common: header, way back, requests, and ways to talk to the parent.
+class DesktopScreen : public AppBaseScreen {
+protected:
+    using AppBaseScreen::AppBaseScreen;
+
+    /// The header stays in front of what is added later.
+    Header& addHeader(const HeaderOptions& options);
+    void addBackButton(Header& header, Callback back);
+    void onBackKey(Callback back);
+    /// A callback that switches there.
+    Callback leadingTo(const ScreenClass& screen, std::any switchData = {}) const;
+    /// The screen that the opener named in a `Screens::BackTo`, else `usual`.
+    const ScreenClass& backScreenOr(const ScreenClass& usual) const;
+
+    /// Slides the bottom tab bar in or out.
+    static void showTabBar(bool shown);
+    /// The stage's colour, for as long as this screen is shown.
+    static void setBackdrop(const QColor& color);
+    /// Hidden at first. It turns only while it is visible.
+    MovieClip& addSpinner(QPointF center);
+
+    /// The answer reaches this screen alone. What is asked for while the screen prepares is never dropped.
+    void request(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {}) const;
+
+    void toast(const QString& text, Duration time = 1s) const;
+    /// The alert goes with the screen, or when the screen shows another.
+    void alert(const QString& message, const QString& title, const std::vector<AlertButton>& buttons);
+    /// An alert with "取消" and the given button.
+    void confirm(const QString& question, const QString& title, AlertButton yes);
+
+    /// An override calls this too.
+    void onDispose() override;
+
+private:
+    Owned<Alert> alert_;
+};
+
+/// The chosen child as the reports' headers name it: "name ( ID )".
+QString childCaption();
+
+} // namespace tendrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/controls/TabBar.h"
+#include "platform/runtime/Scheduler.h"
+
+namespace tendrel {
+
+/// The strip at the bottom of the desktop, with the tabs "home", "notify" and "me" and a dot for each.
+class BottomTab final : public Sprite {
+public:
+    static constexpr double HEIGHT = 40;
+    static constexpr int HOME_TAB = 0;
+    /// The dot for notices not yet read.
+    static constexpr int NOTICE_TIP = 2;
+
+    BottomTab();
+
+    /// Slides the bar in or out.
+    void show(bool shown);
+    /// A change of selection acts like a press.
+    void selectIndex(int index) { tabs_->setSelectedIndex(index); }
+    /// The middle tab never shows its dot.
+    void showTip(int index);
+    void hideTip(int index);
+
+    /// The type of the newly selected tab.
+    Signal<const QString&> itemSelected;
+
+private:
+    void setTipVisible(int index, bool visible);
+
+    TabBar* tabs_ = nullptr;
+    std::vector<Image*> tips_;
+    Subscription slide_;
+};
+
+} // namespace tendrel

@@ -1,0 +1,46 @@
+#include "app/state/MyTools.h"
+#include "server/commands/PadPasswords.h"
+#include "support/Parent.h"
+
+namespace tendrel {
+namespace {
+
+struct PadPassword : AppTest {
+    PadPassword() { parent.signIn(); }
+    const std::map<QString, QString>& passwords = server.state<standin::PadPasswords>().byCode;
+};
+
+TEST_F(PadPassword, IsTypedMaskedAndSentAndLeadsBackToTheOpener) {
+    parent.open(Screens::MODIFY_PAD_PSW, Screens::BackTo{&Screens::TASK_DO_INF}).type("新密码1", "ab-c好123");
+    EXPECT_THAT(parent.texts(), Contains("••••••"));
+
+    parent.tap("确认");
+    EXPECT_THAT(passwords, ElementsAre(Pair(MyTools::myChild.operCode, "abc123")));
+    EXPECT_THAT(parent.toasts(), ElementsAre("成功修改密码"));
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+
+    parent.open(Screens::MODIFY_PAD_PSW).back();
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+}
+
+TEST_F(PadPassword, IsRefusedWhenTooShortOrWithoutALoginCode) {
+    parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc12").tap("确认");
+    MyTools::myChild.operCode.clear();
+    parent.type("新密码1", "abc123").tap("确认");
+
+    EXPECT_THAT(parent.toasts(), ElementsAre("请输入至少6位数密码", "请输入ID号"));
+    EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), IsEmpty());
+}
+
+TEST_F(PadPassword, IsNotReportedAsChangedWhenTheServerFails) {
+    parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc123");
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(TendrelCmdStr::SET_PWD_FORCE, fault);
+        parent.tap("确认");
+        EXPECT_THAT(parent.toasts(), AllOf(Contains("密码修改失败"), Not(Contains("成功修改密码"))));
+        EXPECT_EQ(parent.screen(), "ModifyPadPswScreen");
+    }
+}
+
+} // namespace
+} // namespace tendrel

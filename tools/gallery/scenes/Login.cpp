@@ -1,0 +1,40 @@
+#include "gallery/Scene.h"
+#include "support/Parent.h"
+
+namespace tendrel::gallery {
+namespace {
+
+void login(const Camera& camera) {
+    Parent parent;
+    camera.shoot(parent.launch());
+    parent.submitNumber(School::UNKNOWN_PHONE).advance(750ms);
+    camera.shoot(parent, "unknown");
+}
+
+void launch(const Camera& camera) {
+    Parent parent;
+    parent.server.hold(TendrelCmdStr::QRY_USER_BY_TEL);
+    parent.rememberLogin(School::ONE_CHILD_PHONE).launch().advance(750ms);
+    camera.shoot(parent);
+}
+
+void fatalError(const Camera& camera) {
+    Parent parent;
+    parent.signIn().guard([] { throw Error("recording.amr 2048 data error"); });
+    parent.takeUncaughtErrors();
+    camera.shoot(parent);
+}
+
+void padPassword(const Camera& camera) {
+    Parent parent;
+    camera.shoot(parent.signIn().open(Screens::MODIFY_PAD_PSW), "empty");
+    camera.shoot(parent.type("新密码1", "abc123"));
+    parent.server.failNext(TendrelCmdStr::SET_PWD_FORCE, Fault::OneByteError);
+    parent.tap("确认").advance(1s);
+    camera.shoot(parent, "failed");
+}
+
+const Scenes scenes{{"login", login}, {"launch", launch}, {"fatal-error", fatalError}, {"pad-password", padPassword}};
+
+} // namespace
+} // namespace tendrel::gallery
