@@ -24,9 +24,8 @@ XmlElement withArea(XmlElement entry, const QRect& area) {
 
 } // namespace
 
-// Never coarser than the nominal pixels, or a line of one pixel could fall between two real ones.
-AtlasCanvas::AtlasCanvas(int margin, bool preserveColor)
-    : margin_(margin), preserveColor_(preserveColor), detail_(std::max(1.0, screenDetail())) {}
+AtlasCanvas::AtlasCanvas(double detail, int margin, bool preserveColor)
+    : detail_(detail), margin_(margin), preserveColor_(preserveColor) {}
 
 void AtlasCanvas::draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label) {
     QRect area(qFloor(bounds.x()), qFloor(bounds.y()), qCeil(bounds.width()), qCeil(bounds.height()));

@@ -10,7 +10,7 @@ namespace tendrel {
 /// The working state of one atlas build: the items drawn so far, and what is made of them.
 class AtlasCanvas {
 public:
-    explicit AtlasCanvas(int margin = 0, bool preserveColor = true);
+    explicit AtlasCanvas(double detail, int margin = 0, bool preserveColor = true);
 
     /// Draws what the object shows within `bounds`, which is in its parent's coordinates.
     void draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label = {});
@@ -24,9 +24,9 @@ public:
     XmlElement fontDescription(const QString& face, double size, int charMarginX) const;
 
 private:
+    double detail_;
     int margin_;
     bool preserveColor_;
-    double detail_;
     QString lastLabel_;
     std::vector<TextureItem> items_;
 };

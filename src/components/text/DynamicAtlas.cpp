@@ -1,6 +1,7 @@
 #include "components/text/DynamicAtlas.h"
 
 #include "components/text/AtlasCanvas.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -9,6 +10,11 @@
 
 namespace tendrel {
 namespace {
+
+/// Never coarser than the nominal pixels, or a line of one pixel could fall between two real ones.
+double pictureDetail() {
+    return std::max(1.0, screenDetail());
+}
 
 void scaleWithFilters(DisplayObject& object, double factor) {
     object.setScale(object.scale() * factor);
@@ -71,12 +77,13 @@ TextureAtlas DynamicAtlas::bitmapFontFromTextField(TextField& field, int charMar
     if (characters.find(U' ') == std::u32string::npos)
         characters += U' ';
 
-    AtlasCanvas glyphs;
+    const double detail = assets.empty() ? screenDetail() : pictureDetail();
+    AtlasCanvas glyphs(detail);
     std::for_each(characters.rbegin(), characters.rend(), [&](char32_t each) { drawGlyph(glyphs, each, field); });
     field.setText(joinedByCommas(characters));
 
     // The sheet is packed first and so lands in the atlas's corner, where the glyphs' rectangles still hold.
-    AtlasCanvas canvas;
+    AtlasCanvas canvas(detail);
     canvas.addSheet(glyphs.compose(), "glyphs");
     TextureAtlas atlas = pack(canvas, assets);
 
@@ -97,7 +104,7 @@ void DynamicAtlas::bitmapFontFromString(const QString& chars, const QString& fon
 TextureAtlas DynamicAtlas::fromClipContainer(DisplayObject& container, const PackOptions& options) {
     if (auto* clip = dynamic_cast<MovieClip*>(&container))
         clip->setCurrentFrame(0);
-    AtlasCanvas canvas(options.margin, options.preserveColor);
+    AtlasCanvas canvas(pictureDetail(), options.margin, options.preserveColor);
     return pack(canvas, container.childObjects(), options);
 }
 

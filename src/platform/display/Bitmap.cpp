@@ -55,10 +55,15 @@ QRect realRect(const QRect& nominal, double detail) {
 
 QImage drawToBitmap(const DisplayObject& object, const QRect& area, double detail) {
     QImage bitmap = transparentBitmap(area.size().expandedTo({1, 1}), detail);
+    // The painter is scaled by hand, because it takes a pixel ratio below 1 for 1.
+    bitmap.setDevicePixelRatio(1);
     QPainter painter(&bitmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(detail, detail);
     painter.translate(-area.topLeft());
     drawTree(object, painter);
+    painter.end();
+    bitmap.setDevicePixelRatio(detail);
     return bitmap;
 }
 

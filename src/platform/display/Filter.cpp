@@ -9,19 +9,23 @@ QRect Filter::grown(const QRect& area) const {
 }
 
 void Filter::apply(QImage& bitmap) const {
+    const double detail = bitmap.devicePixelRatio();
+    bitmap.setDevicePixelRatio(1);
     // Shrinking averages neighbouring pixels, and stretching back spreads them smoothly.
-    const QSize coarse = (bitmap.size() / std::max(1.0, blur * bitmap.devicePixelRatio() / 2)).expandedTo({1, 1});
+    const QSize coarse = (bitmap.size() / std::max(1.0, blur * detail / 2)).expandedTo({1, 1});
     QImage shadow = bitmap.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                         .scaled(bitmap.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     QPainter painter(&shadow);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF({}, shadow.deviceIndependentSize()), color);
+    painter.fillRect(shadow.rect(), color);
     painter.end();
 
     painter.begin(&bitmap);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    painter.drawImage(QPointF(distance, distance), shadow);
+    painter.drawImage(QPointF(distance, distance) * detail, shadow);
+    painter.end();
+    bitmap.setDevicePixelRatio(detail);
 }
 
 } // namespace tendrel

@@ -5,8 +5,10 @@
 namespace tendrel {
 
 Subscription tweenTo(DisplayObject& object, const TweenTarget& target, TweenTiming timing, Callback done) {
-    const TweenTarget from{object.x(), object.y(), object.alpha(), object.scale(), object.rotation()};
-    const auto step = [&object, from, target](double progress) {
+    const auto step = [&object, target, from = TweenTarget()](double progress) mutable {
+        // Read at the first step: during a delay, another tween may still be moving the object.
+        if (!from.x)
+            from = {object.x(), object.y(), object.alpha(), object.scale(), object.rotation()};
         const auto move = [&](std::optional<double> TweenTarget::*value, void (QQuickItem::*set)(qreal)) {
             if (target.*value)
                 (object.*set)(std::lerp(*(from.*value), *(target.*value), progress));

@@ -14,7 +14,7 @@ struct TweenTarget {
     std::optional<double> rotation;
 };
 
-/// Animates from the object's present values. It ends with the object, or when the subscription is cancelled.
+/// Animates from the object's values after the delay. It ends with the object, or when the subscription is cancelled.
 Subscription tweenTo(DisplayObject& object, const TweenTarget& target, TweenTiming timing, Callback done = {});
 
 } // namespace tendrel

@@ -127,7 +127,7 @@ struct AnyScreen : TestWithParam<QSize>, TestDevice {
     AnyScreen() : TestDevice(GetParam()) {}
 };
 
-/// The share of a black text's pixels that are only partly inked. Blur raises it.
+/// The share of a black text's pixels that are only partly inked. One resampling raises it by more than 0.1.
 double greyShare(const QImage& picture) {
     int inked = 0;
     int grey = 0;
@@ -150,7 +150,7 @@ TEST_P(AnyScreen, ShowsABitmapFontAsSharpAndAsWideAsDeviceText) {
 
     auto& label = stage().gpuRoot().add(BitmapFontUtils::getLabel(words, 20, Qt::black));
     label.setPosition(10.3, 4);
-    EXPECT_NEAR(greyShare(picture()), deviceShare, 0.03);
+    EXPECT_NEAR(greyShare(picture()), deviceShare, 0.06);
     EXPECT_NEAR(label.width(), device.width(), 4);
 }
 
@@ -163,7 +163,7 @@ TEST_P(AnyScreen, KeepsTheLineBeneathAPackedRow) {
     EXPECT_EQ(row.picture().pixelColor(row.pixels().bottomRight()), QColor(0xC9C9C9));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AnyScreen, Values(QSize(640, 1136), QSize(720, 1280), QSize(1080, 2340)));
+INSTANTIATE_TEST_SUITE_P(, AnyScreen, Values(QSize(500, 888), QSize(640, 1136), QSize(720, 1280), QSize(1080, 2340)));
 
 } // namespace
 } // namespace tendrel

@@ -1,12 +1,16 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Owned.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Tap.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/Tween.h"
 #include "support/TestDevice.h"
+
+#include <QQuickWindow>
 
 namespace tendrel {
 namespace {
@@ -74,6 +78,68 @@ TEST_F(Display, SilencesAnObjectThatIsDisposedInsideItsOwnTap) {
 
     tapAt({50, 50}).advance(2s);
     EXPECT_FALSE(memory);
+}
+
+TEST_F(Display, DisposesAnObjectWithItsLastParentOrItsHandleWhicheverGoesFirst) {
+    auto& first = root.add<Sprite>();
+    auto& second = root.add<Sprite>();
+    Owned<Quad> mark = first.add<Quad>(10, 10, Qt::red);
+    second.addChild(*mark);
+    first.dispose();
+    ASSERT_TRUE(mark);
+    mark->removeFromParent();
+    second.dispose();
+    EXPECT_FALSE(mark);
+    settle();
+
+    mark = stage().overlay().add<Quad>(10, 10, Qt::red);
+    mark = stage().overlay().add<Quad>(10, 10, Qt::blue);
+    EXPECT_THAT(stage().overlay().childObjects(), ElementsAre(mark.get()));
+}
+
+TEST_F(Display, DrawsAndHitsATurnedObjectAboutItsPivot) {
+    int taps = 0;
+    auto& bar = root.add<Image>(twoSquares(1), 2);
+    bar.centerPivot();
+    bar.setPosition(100, 100);
+    bar.setRotation(90);
+    onTap(bar, TapRule::Near, [&] { ++taps; });
+
+    EXPECT_EQ(bar.bounds(), QRectF(80, 60, 40, 80));
+    EXPECT_EQ(colorAt({100, 70}), Qt::red);
+    EXPECT_EQ(colorAt({100, 130}), Qt::blue);
+    tapAt({100, 135}).tapAt({135, 100});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Display, StartsADelayedTweenWhereTheOneBeforeLeftOff) {
+    auto& coin = root.add<Quad>(10, 10, Qt::red);
+    tweenTo(coin, {.x = 100}, {.duration = 200ms});
+    tweenTo(coin, {.x = 200}, {.duration = 1s, .delay = 500ms, .ease = QEasingCurve::Linear});
+    advance(1s);
+    EXPECT_NEAR(coin.x(), 150, 2);
+}
+
+TEST_F(Display, DrawsIntoABitmapOnAScreenCoarserThanThePicture) {
+    Quad rightHalf(20, 20, Qt::red);
+    rightHalf.setX(20);
+    const QImage bitmap = drawToBitmap(rightHalf, {0, 0, 40, 20}, 0.5);
+    EXPECT_EQ(bitmap.size(), QSize(20, 10));
+    EXPECT_EQ(bitmap.pixelColor(15, 5), Qt::red);
+}
+
+TEST_F(Display, ReportsTheBackKeysAndAMinimisedWindowToTheRuntime) {
+    std::vector<int> codes;
+    keyDown.connect(root, [&](const KeyEvent& key) { codes.push_back(key.code); });
+    back().pressKey(Qt::Key_A).pressKey(Qt::Key_Escape);
+    EXPECT_THAT(codes, ElementsAre(KeyEvent::BACK, KeyEvent::ESCAPE));
+
+    stage().window().setWindowStates(Qt::WindowMinimized);
+    settle();
+    EXPECT_TRUE(isInBackground());
+    stage().window().setWindowStates(Qt::WindowNoState);
+    settle();
+    EXPECT_FALSE(isInBackground());
 }
 
 TEST_F(Display, DrawsAnimationFramesOnlyWhileTheyAreVisible) {
