@@ -1,0 +1,34 @@
+#include "components/lists/PullPictures.h"
+
+#include "framework/assets/Assets.h"
+#include "platform/io/Files.h"
+#include "platform/runtime/Error.h"
+#include "shared/state/Global.h"
+
+namespace tendrel {
+namespace {
+
+PullPictures picturesIn(const TextureAtlas& atlas, const QString& folder) {
+    return {.arrow = atlas.getTexture(folder + "arrow_down"),
+            .pullTip = atlas.getTexture(folder + "downTips"),
+            .releaseTip = atlas.getTexture(folder + "upTips"),
+            .loadingTip = atlas.getTexture(folder + "loadingTips"),
+            .loadingFrames = atlas.getTextures(folder + "loading_")};
+}
+
+} // namespace
+
+PullPictures PullPictures::ofApp() {
+    return picturesIn(Assets::getTendrelAtlas(), "pullToFresh/");
+}
+
+PullPictures PullPictures::ofChat() {
+    const QString path = joinPath(Global::document(), Global::localPath + "tendrel/textures/chat");
+    const QImage picture(path + ".png");
+    const auto description = XmlElement::parse(QString::fromUtf8(readFile(path + ".xml").value_or(QByteArray())));
+    if (picture.isNull() || !description)
+        throw Error("Cannot read the atlas " + path);
+    return picturesIn({Texture(picture, 2), *description}, {});
+}
+
+} // namespace tendrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/display/TextureAtlas.h"
+
+namespace tendrel {
+
+/// What the signs of a list that refreshes on a pull are made of.
+struct PullPictures {
+    static PullPictures ofApp();
+    /// The chat's own atlas, which is read now and goes with the last picture made of it.
+    static PullPictures ofChat();
+
+    Texture arrow;
+    Texture pullTip;
+    Texture releaseTip;
+    Texture loadingTip;
+    std::vector<Texture> loadingFrames;
+};
+
+} // namespace tendrel
