@@ -1,0 +1,120 @@
+#include "app/state/AppStores.h"
+#include "shared/names/CmdStr.h"
+#include "shared/names/TendrelConst.h"
+#include "support/Parent.h"
+
+namespace tendrel {
+namespace {
+
+constexpr auto FIRST_TIP = "账号不存在或已停用";
+constexpr auto SECOND_TIP = "真的还没绑定，请联系客服进行学生账号绑定";
+constexpr auto LAST_TIP = "再点还是不能登录的哦，请先绑定您孩子的账号";
+
+struct Login : AppTest {
+    static QString setting(const char* key) { return appSettings().getValue(key); }
+};
+
+struct Family {
+    const char* phone;
+    const char* firstScreen;
+    std::size_t children;
+};
+
+struct LoginOf : Login, WithParamInterface<Family> {};
+
+TEST_P(LoginOf, LeadsToTheirFirstScreenAndLogOutReturnsToTheFilledForm) {
+    const Family family = GetParam();
+    parent.signIn(family.phone);
+    EXPECT_EQ(parent.screen(), family.firstScreen);
+    EXPECT_EQ(MyTools::myChildList.size(), family.children);
+    EXPECT_EQ(server.requests(TendrelCmdStr::QRY_USER_BY_TEL).size(), family.children > 0);
+    EXPECT_EQ(setting("autoLogin"), "1");
+
+    Facade::core().sendNotification(TendrelConst::SYS_LOG_OUT);
+    parent.advance(1s);
+    EXPECT_THAT(parent.texts(), Contains(family.phone));
+    EXPECT_EQ(setting("autoLogin"), "0");
+
+    parent.signIn(School::ON_LEAVE_PHONE);
+    EXPECT_EQ(MyTools::myChild.operId, School::ON_LEAVE_ID);
+    EXPECT_FALSE(MyTools::IS_SU);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, LoginOf,
+                         Values(Family{School::ONE_CHILD_PHONE, "TaskDoInfScreen", 1},
+                                Family{School::SEVERAL_CHILDREN_PHONE, "ChildSelectorScreen", 3},
+                                Family{School::SUPER_USER_PHONE, "SuperUserScreen", 0}));
+
+TEST_F(Login, IsAutomaticWithARememberedNumber) {
+    parent.rememberLogin(School::ONE_CHILD_PHONE).launch();
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+    EXPECT_THAT(parent.toasts(), ElementsAre("登录中...."));
+}
+
+TEST_F(Login, NeedsElevenDigits) {
+    parent.submitNumber("138-0000-000");
+    EXPECT_THAT(parent.toasts(), ElementsAre("请输入11位号码，获取验证码"));
+    EXPECT_EQ(server.connectionCount(), 0);
+}
+
+TEST_F(Login, RotatesItsTipsWhileAnUnknownNumberIsRetriedQuickly) {
+    parent.submitNumber(School::UNKNOWN_PHONE).tap("loginBtn").tap("loginBtn").tap("loginBtn").advance(3s);
+    parent.tap("loginBtn");
+    EXPECT_THAT(parent.toasts(), ElementsAre(FIRST_TIP, SECOND_TIP, LAST_TIP, LAST_TIP, FIRST_TIP));
+}
+
+struct FailedLogin : Login, WithParamInterface<void (*)(Parent&)> {};
+
+TEST_P(FailedLogin, ShowsTheFormWithAButtonThatWorks) {
+    GetParam()(parent);
+    parent.rememberLogin(School::ONE_CHILD_PHONE).launch();
+    EXPECT_THAT(parent.texts(), Contains(School::ONE_CHILD_PHONE));
+    EXPECT_EQ(setting("autoLogin"), "0");
+
+    GetParam()(parent);
+    parent.tap("loginBtn").advance(250ms);
+    ASSERT_EQ(parent.screen(), "");
+
+    parent.settings() = server.deployment();
+    server.listen();
+    parent.tap("loginBtn").advance(250ms);
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailedLogin,
+    Values([](Parent& parent) { parent.settings().password = "wrong"; },
+           [](Parent& parent) { parent.settings().password.clear(); }, [](Parent& parent) { parent.server.stop(); },
+           [](Parent& parent) { parent.server.failNext(CmdStr::CHK_PASSWD, Fault::Close); },
+           [](Parent& parent) { parent.server.failNext(TendrelCmdStr::QRY_USER_BY_TEL, Fault::OneByteError, 1); }));
+
+TEST_F(Login, TakesNoValueFromAFailedParameterRequest) {
+    server.failNext(TendrelCmdStr::GET_BOSS_PARAM, Fault::OneByteError);
+    server.failNext(TendrelCmdStr::GET_BOSS_PARAM, Fault::ErrorStatus);
+    parent.signIn();
+    EXPECT_EQ(TendrelConst::API_KEY + TendrelConst::AND_APP_ID, "");
+}
+
+TEST_F(Login, MatchesNoNumberWithAnEmptySuperUserSetting) {
+    parent.settings().superUserNumber.clear();
+    parent.rememberLogin(" ").launch();
+    EXPECT_FALSE(MyTools::IS_SU);
+    EXPECT_THAT(parent.toasts(), Contains(FIRST_TIP));
+}
+
+TEST_F(Login, RemembersTheNumberThatWasLookedUpThoughTheFieldWasEditedMeanwhile) {
+    server.hold(TendrelCmdStr::QRY_USER_BY_TEL);
+    parent.submitNumber(School::ONE_CHILD_PHONE).type(School::ONE_CHILD_PHONE, "139");
+    server.release(TendrelCmdStr::QRY_USER_BY_TEL);
+    parent.advance(1s);
+    EXPECT_EQ(setting("phoneNum"), School::ONE_CHILD_PHONE);
+}
+
+TEST_F(Login, GoesOnWhenTheFilePermissionIsRefused) {
+    parent.filePermission = parent.grantsPermission = false;
+    parent.launch().tap("建议允许权限，否则影响程序更新");
+    EXPECT_EQ(parent.signIn().screen(), "TaskDoInfScreen");
+}
+
+} // namespace
+} // namespace tendrel
