@@ -11,10 +11,6 @@ ScrollContainer::ScrollContainer() {
     connect(&content(), &QQuickItem::childrenChanged, this, [this] { invalidate(); });
 }
 
-ScrollContainer::~ScrollContainer() {
-    content().disconnect(this);
-}
-
 void ScrollContainer::measure() {
     invalidate();
     validate();

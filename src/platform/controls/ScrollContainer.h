@@ -9,7 +9,6 @@ namespace tendrel {
 class ScrollContainer : public Scroller {
 public:
     ScrollContainer();
-    ~ScrollContainer() override;
 
     /// Stacks the children now. Children that come, go or change their own size are noticed without this.
     void measure();

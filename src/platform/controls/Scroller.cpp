@@ -50,7 +50,8 @@ Scroller::Scroller()
     onStockSignal(flickable_, "movementStarted()", *this, [this] { glide_.cancel(); });
     onStockSignal(flickable_, "dragStarted()", *this, [this] { dragBegan.emit(); });
     onStockSignal(flickable_, "dragEnded()", *this, [this] { dragEnded.emit(); });
-    onStockSignal(flickable_, "movementEnded()", *this, [this] { comeToRest(); });
+    // A movement that is cut short by a new position is reported as ended before that position is set.
+    onStockSignal(flickable_, "movementEnded()", *this, [this] { runtime().post(*this, [this] { comeToRest(); }); });
 }
 
 void Scroller::setLayout(const VerticalLayout& layout) {
@@ -100,6 +101,10 @@ void Scroller::stopScrolling() {
     moveTo(withinBounds(scrollPosition()));
 }
 
+bool Scroller::isMoving() const {
+    return flickable_.property("moving").toBool() || flickable_.property("dragging").toBool();
+}
+
 void Scroller::moveTo(double position) {
     flickable_.setProperty("contentY", position + origin_ - paddingTop_);
 }
@@ -146,7 +151,7 @@ void Scroller::applyExtent() {
     flickable_.setProperty("topMargin", paddingTop_ - origin_);
     flickable_.setProperty("bottomMargin", paddingBottom_ + origin_);
     flickable_.setProperty("contentHeight", contentHeight_);
-    if (!flickable_.property("moving").toBool())
+    if (!isMoving())
         moveTo(glide_.isActive() ? position : withinBounds(position));
 }
 
@@ -175,7 +180,7 @@ void Scroller::followTouch(const Touch& touch) {
 }
 
 void Scroller::comeToRest() {
-    if (glide_.isActive())
+    if (glide_.isActive() || isMoving())
         return;
     // The flickable springs back to the bounds that it knew when the finger left, and they may have changed since.
     const double position = scrollPosition();
@@ -187,7 +192,7 @@ void Scroller::comeToRest() {
 
 void Scroller::showBar() {
     const double range = maxScrollPosition();
-    if (!hasBar_ || range == 0 || !flickable_.property("moving").toBool())
+    if (!hasBar_ || range == 0 || !isMoving())
         return;
     const double track = height() - 2 * BAR_INSET;
     bar_.setHeight(std::max(SHORTEST_BAR, track * height() / (height() + range)));

@@ -68,6 +68,7 @@ protected:
 private:
     double read(const char* property) const { return flickable_.property(property).toDouble(); }
     double withinBounds(double position) const { return std::clamp(position, 0.0, maxScrollPosition()); }
+    bool isMoving() const;
     void moveTo(double position);
     void glide(const std::function<double()>& target, Duration duration);
     void applyExtent();
