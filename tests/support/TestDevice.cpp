@@ -21,7 +21,7 @@ void collectShown(QQuickItem& item, QRectF view, std::vector<DisplayObject*>& sh
         return;
     if (item.clip())
         view &= item.mapRectToScene(item.clipRect());
-    auto* object = dynamic_cast<DisplayObject*>(&item);
+    auto* object = DisplayObject::from(&item);
     if (object && item.mapRectToScene(object->localBounds()).intersects(view))
         shown.push_back(object);
     for (QQuickItem* child : item.childItems())

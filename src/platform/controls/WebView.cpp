@@ -13,10 +13,15 @@ import QtQuick
 import QtWebView
 
 WebView {
+    property real zoom: 1
+
     signal arrived()
     signal failed()
 
     onLoadingChanged: request => {
+        // Only the desktop's engine has this child. A phone's own view already measures in points.
+        for (let i = 0; i < children.length; ++i)
+            children[i].zoomFactor = zoom
         if (request.status === WebView.LoadSucceededStatus)
             arrived()
         else if (request.status === WebView.LoadFailedStatus)
@@ -45,12 +50,18 @@ void WebView::makePage() {
     page_ = &addStockItem(*this, PAGE);
     onStockSignal(*page_, "arrived()", *this, [this] { loaded.emit(true); });
     onStockSignal(*page_, "failed()", *this, [this] { loaded.emit(false); });
-    invalidate();
+    draw();
 }
 
 void WebView::draw() {
-    if (page_)
-        page_->setSize(size());
+    if (!page_)
+        return;
+    // The engine draws one pixel per unit, so the page is laid out in pixels and zoomed instead of scaled.
+    const double zoom = stage().pixelsPerPoint();
+    page_->setTransformOrigin(TopLeft);
+    page_->setScale(1 / zoom);
+    page_->setSize(size() * zoom);
+    page_->setProperty("zoom", zoom);
 }
 
 } // namespace tendrel

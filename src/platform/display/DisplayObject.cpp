@@ -10,6 +10,11 @@
 #include <cmath>
 
 namespace tendrel {
+namespace {
+
+constexpr char CLASS_NAME[] = "tendrel::DisplayObject";
+
+} // namespace
 
 /// Shifts an item, after its own scale and rotation, so that the pivot lands on the item's position.
 class DisplayObject::Pivot final : public QQuickTransform {
@@ -34,6 +39,14 @@ private:
 DisplayObject::DisplayObject() {
     setTransformOrigin(TopLeft);
     connect(this, &QQuickItem::scaleChanged, this, [this] { announceDensity(*this); });
+}
+
+DisplayObject* DisplayObject::from(QObject* item) {
+    return item ? static_cast<DisplayObject*>(item->qt_metacast(CLASS_NAME)) : nullptr;
+}
+
+void* DisplayObject::qt_metacast(const char* className) {
+    return className == CLASS_NAME ? this : QQuickItem::qt_metacast(className);
 }
 
 DisplayObject::~DisplayObject() {
@@ -89,7 +102,7 @@ void DisplayObject::disposeInside(QQuickItem& item) {
             inside.append(child);
 
     for (QObject* child : std::as_const(inside)) {
-        if (auto* object = dynamic_cast<DisplayObject*>(child))
+        if (auto* object = from(child))
             object->dispose();
         else if (auto* stockItem = qobject_cast<QQuickItem*>(child))
             disposeInside(*stockItem);
@@ -98,7 +111,7 @@ void DisplayObject::disposeInside(QQuickItem& item) {
 
 DisplayObject* DisplayObject::parentObject() const {
     for (QQuickItem* item = parentItem(); item; item = item->parentItem())
-        if (auto* object = dynamic_cast<DisplayObject*>(item))
+        if (auto* object = from(item))
             return object;
     return nullptr;
 }
@@ -106,7 +119,7 @@ DisplayObject* DisplayObject::parentObject() const {
 std::vector<DisplayObject*> DisplayObject::childObjects() const {
     std::vector<DisplayObject*> objects;
     for (QQuickItem* item : childItems())
-        if (auto* object = dynamic_cast<DisplayObject*>(item))
+        if (auto* object = from(item))
             objects.push_back(object);
     return objects;
 }
@@ -175,7 +188,7 @@ double DisplayObject::density() const {
 void DisplayObject::announceDensity(QQuickItem& item) {
     if (!item.window())
         return;
-    if (auto* object = dynamic_cast<DisplayObject*>(&item))
+    if (auto* object = from(&item))
         object->onDensityChange();
     for (QQuickItem* child : item.childItems())
         announceDensity(*child);

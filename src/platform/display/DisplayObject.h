@@ -22,6 +22,9 @@ public:
     DisplayObject();
     ~DisplayObject() override;
 
+    /// Null for any other item. A `dynamic_cast` would crash on the web engine's, which have no type information.
+    static DisplayObject* from(QObject* item);
+
     /// Makes a child in front of the others.
     template <std::derived_from<DisplayObject> T, typename... Args>
     T& add(Args&&... args) {
@@ -127,6 +130,7 @@ protected:
 private:
     class Pivot;
 
+    void* qt_metacast(const char* className) final;
     static void announceDensity(QQuickItem& item);
     static void disposeInside(QQuickItem& item);
 

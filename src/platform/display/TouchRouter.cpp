@@ -31,7 +31,7 @@ void TouchRouter::begin(QQuickItem* grabber) {
     start_ = position_;
     chain_.clear();
     for (QQuickItem* item = grabber; item; item = item->parentItem())
-        if (auto* object = dynamic_cast<DisplayObject*>(item))
+        if (auto* object = DisplayObject::from(item))
             chain_.emplace_back(object);
     target_ = chain_.empty() ? Watched<DisplayObject>() : chain_.front();
 

@@ -1,0 +1,68 @@
+#include "platform/controls/Check.h"
+#include "platform/controls/DateSpinner.h"
+#include "support/TestDevice.h"
+
+namespace tendrel {
+namespace {
+
+struct Choices : Test, Owner {
+    /// Turns the wheel that shows `label` on by so many rows, or back.
+    void turn(const QString& label, int rows) {
+        constexpr double ROW = 38;
+        constexpr double DRAG_THRESHOLD = 12;
+        const QPointF from = device.find(label)->stageBounds().center();
+        device.drag(from, from - QPointF(0, rows * ROW + std::copysign(DRAG_THRESHOLD, rows)));
+        device.advance(2s);
+    }
+
+    TestDevice device;
+    Sprite& root = stage().gpuRoot();
+};
+
+TEST_F(Choices, ACheckBoxReportsTapsWhichItsListenerMayUndo) {
+    auto& check = root.add<Check>("聊天");
+    std::vector<bool> reported;
+    check.toggled.connect(*this, [&](bool selected) { reported.push_back(selected); });
+    device.tap(check).tap(check);
+
+    check.toggled.connect(*this, [&](bool selected) { check.setSelected(!selected); });
+    device.tap(check);
+    EXPECT_FALSE(check.isSelected());
+
+    check.setDisabled(true);
+    device.tap(check);
+    EXPECT_THAT(reported, ElementsAre(true, false, true));
+}
+
+TEST_F(Choices, OneRadioButtonOfAGroupIsAlwaysSelected) {
+    ToggleGroup group;
+    const auto& first = group.add(root.add<Radio>("桌面"));
+    auto& second = group.add(root.add<Radio>("系统"));
+    second.setX(100);
+    EXPECT_TRUE(first.isSelected());
+
+    device.tap("系统").tap("系统");
+    EXPECT_EQ(group.selectedIndex(), 1);
+    EXPECT_FALSE(first.isSelected());
+    EXPECT_TRUE(second.isSelected());
+}
+
+TEST_F(Choices, TheDateWheelsRollBackToADateThatIsAllowed) {
+    auto& spinner = root.add<DateSpinner>(QDate(2020, 1, 1), QDate(2025, 3, 10));
+    spinner.setY(200);
+    spinner.setValue({2024, 1, 31});
+    device.advance(1s);
+    std::vector<QDate> reported;
+    spinner.changed.connect(*this, [&](QDate date) { reported.push_back(date); });
+
+    turn("1月", 1);
+    turn("29日", 2);
+    EXPECT_THAT(device.texts(), ElementsAre("2024年", "2月", "29日"));
+    turn("2月", 2);
+    turn("2024年", 1);
+    EXPECT_THAT(device.texts(), ElementsAre("2025年", "3月", "10日"));
+    EXPECT_THAT(reported, ElementsAre(QDate(2024, 2, 29), QDate(2024, 4, 29), QDate(2025, 3, 10)));
+}
+
+} // namespace
+} // namespace tendrel
