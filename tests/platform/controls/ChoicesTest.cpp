@@ -1,5 +1,6 @@
 #include "platform/controls/Check.h"
 #include "platform/controls/DateSpinner.h"
+#include "platform/controls/PickerList.h"
 #include "support/TestDevice.h"
 
 namespace tendrel {
@@ -45,6 +46,37 @@ TEST_F(Choices, OneRadioButtonOfAGroupIsAlwaysSelected) {
     EXPECT_EQ(group.selectedIndex(), 1);
     EXPECT_FALSE(first.isSelected());
     EXPECT_TRUE(second.isSelected());
+}
+
+TEST_F(Choices, APickerOpensOnItsChoiceAndReportsOnlyAnother) {
+    QStringList numbers;
+    for (int number = 0; number < 30; ++number)
+        numbers.append(QString::number(number));
+    auto& picker = root.add<PickerList>(numbers);
+    std::vector<int> reported;
+    picker.changed.connect(*this, [&](int index) { reported.push_back(index); });
+    picker.setSelectedIndex(20);
+
+    for (const char* choice : {"20", "21"}) {
+        device.tap(picker).advance(1s);
+        device.tap(choice);
+    }
+    EXPECT_THAT(reported, ElementsAre(21));
+    EXPECT_THAT(device.texts(), ElementsAre("21"));
+}
+
+TEST_F(Choices, APickerClosesOnATapOutsideOrTheBackKeyOrWithItsScreen) {
+    auto& picker = root.add<PickerList>(QStringList{"校级", "市级竞赛"});
+    const std::vector<Callback> ways{[&] {
+                                         device.tapAt({160, 100});
+                                     },
+                                     [&] { device.back(); }, [&] { picker.dispose(); }};
+    for (const Callback& close : ways) {
+        device.tap(picker).advance(1s);
+        ASSERT_TRUE(device.shows("市级竞赛"));
+        close();
+        EXPECT_FALSE(device.shows("市级竞赛"));
+    }
 }
 
 TEST_F(Choices, TheDateWheelsRollBackToADateThatIsAllowed) {

@@ -4,14 +4,19 @@
 #include "platform/controls/Check.h"
 #include "platform/controls/DateSpinner.h"
 #include "platform/controls/Drawers.h"
+#include "platform/controls/GroupedList.h"
 #include "platform/controls/ImageLoader.h"
+#include "platform/controls/List.h"
 #include "platform/controls/PanelScreen.h"
+#include "platform/controls/PickerList.h"
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/TabBar.h"
 #include "platform/controls/TextInput.h"
 #include "platform/controls/WebView.h"
 #include "platform/io/Files.h"
 #include "server/HttpServer.h"
+
+#include <numeric>
 
 namespace tendrel::gallery {
 namespace {
@@ -111,7 +116,37 @@ void drawers(const Camera& camera) {
 
 void pickers(const Camera& camera) {
     Sheet sheet("选择");
+    QStringList days;
+    for (int day = 9; day <= 30; ++day)
+        days.append(QDate(2025, 4, day).toString(Qt::ISODate));
+    sheet.put<PickerList>(QStringList{"校级", "市级竞赛", "省级竞赛"});
+    sheet.put<PickerList>(days).setSelectedIndex(7);
     sheet.put<DateSpinner>(QDate(1970, 1, 1), QDate(2050, 12, 31)).setValue({2025, 2, 27});
+    sheet.advance(1s);
+    camera.shoot(sheet);
+    sheet.tap("2025-04-16").advance(1s);
+    camera.shoot(sheet, "open");
+}
+
+class TaskRow final : public GroupedItemRenderer<QString> {
+    void initialize() override {
+        setHeight(Theme::CONTROL_SIZE);
+        label_.setPosition(MARGIN, 10);
+    }
+    void commitData() override { label_.setText(data()); }
+
+    Label& label_ = add<Label>();
+};
+
+void lists(const Camera& camera) {
+    Sheet sheet("列表");
+    std::vector<int> lessons(100);
+    std::iota(lessons.begin(), lessons.end(), 1);
+    auto& list = sheet.putAcross<List<int>>(220);
+    list.setStandardRows([](int lesson) { return RowText{QString("第%1课").arg(lesson)}; });
+    list.setDataProvider(lessons);
+    sheet.putAcross<GroupedList<QString, TaskRow>>(240).setGroups(
+        {{"今天", {"单词", "阅读"}}, {"昨天", {"习题", "朗读"}}});
     sheet.advance(1s);
     camera.shoot(sheet);
 }
@@ -138,9 +173,9 @@ void webPage(const Camera& camera) {
     camera.shoot(sheet);
 }
 
-const Scenes scenes{{"controls-alert", alerts},    {"controls-buttons", buttons}, {"controls-drawers", drawers},
-                    {"controls-inputs", inputs},   {"controls-pickers", pickers}, {"controls-pictures", pictures},
-                    {"controls-web-view", webPage}};
+const Scenes scenes{{"controls-alert", alerts},      {"controls-buttons", buttons}, {"controls-drawers", drawers},
+                    {"controls-inputs", inputs},     {"controls-lists", lists},     {"controls-pickers", pickers},
+                    {"controls-pictures", pictures}, {"controls-web-view", webPage}};
 
 } // namespace
 } // namespace tendrel::gallery
