@@ -45,6 +45,7 @@ AutoInstallMediator::AutoInstallMediator() : Mediator(NAME) {
 }
 
 void AutoInstallMediator::start() {
+    colorBefore_ = stage().color();
     stage().setColor(UPDATE_BACKDROP);
     sendNotification(TendrelConst::HIDE_STARTUP_LOADING);
     if (!runtime().hasFilePermission())
@@ -134,6 +135,7 @@ void AutoInstallMediator::discardPackage() {
 }
 
 void AutoInstallMediator::goOnWithLogin() {
+    stage().setColor(colorBefore_);
     sendNotification(CoreConst::UPDATE_COMPLETE);
     sendNotification(TendrelConst::LOADING_COMPLETE);
 }

@@ -5,6 +5,8 @@
 #include "platform/messaging/Mediator.h"
 #include "platform/runtime/Scheduler.h"
 
+#include <QColor>
+
 namespace tendrel {
 
 /// Downloads the app's new package and hands it to the installer. When that fails, the login goes on.
@@ -34,6 +36,7 @@ private:
     HttpClient download_;
     FileStream package_;
     qint64 expectedSize_ = 0;
+    QColor colorBefore_;
 };
 
 } // namespace tendrel

@@ -5,6 +5,7 @@
 #include "shared/names/WorldConst.h"
 #include "shared/state/Global.h"
 #include "shared/util/MyUtils.h"
+#include "support/LaunchedApp.h"
 #include "support/TestLink.h"
 
 namespace tendrel {
@@ -112,6 +113,17 @@ TEST_F(EffectsAndMusic, TheSoundSettingIsReadAgainOnlyWhenMarked) {
     core.sendNotification(CoreConst::CHECK_OVUSERVICE_ROOT);
     music.enterState(Music::HOLIDAY);
     EXPECT_THAT(speaker.files(), ElementsAre("christmas.mp3"));
+}
+
+using MusicOnAScreen = LaunchedApp;
+
+TEST_F(MusicOnAScreen, FallsSilentTwelveFramesAfterTheAppReturns) {
+    core.retrieveMediator<Music>()->enterState(Music::HOLIDAY);
+    core.sendNotification(CoreConst::ACTIVATE);
+    device.advanceFrames(11);
+    EXPECT_FALSE(device.speaker.last().stopped);
+    device.advanceFrames(1);
+    EXPECT_TRUE(device.speaker.last().stopped);
 }
 
 } // namespace

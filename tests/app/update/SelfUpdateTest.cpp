@@ -1,0 +1,141 @@
+#include "app/update/DownloadMark.h"
+#include "app/update/LoadingBarMediator.h"
+#include "components/extensions/OvuAllExtension.h"
+#include "framework/settings/TendrelConfigProxy.h"
+#include "platform/io/Files.h"
+#include "server/commands/Parameters.h"
+#include "server/commands/Releases.h"
+#include "support/Parent.h"
+#include "support/RecordingContext.h"
+
+namespace tendrel {
+namespace {
+
+using standin::Releases;
+using standin::WebResponse;
+
+struct SelfUpdate : AppTest {
+    SelfUpdate() {
+        server.state<standin::Parameters>().values["TENDRELVER"] = "9999";
+        installer.answer("apk_name_function", Runtime::applicationId());
+    }
+
+    void startUpdate() {
+        parent.submitNumber(School::ONE_CHILD_PHONE);
+        EXPECT_THAT(parent.toasts(), Contains("检查到新版本，需要更新"));
+        parent.advance(1s);
+    }
+
+    void answerWith(const WebResponse& response) {
+        server.http().route(Releases::INSTALL_PATH, [response](const standin::WebRequest&) { return response; });
+    }
+
+    bool installs() {
+        return parent.waitUntil([&] { return parent.exited; });
+    }
+
+    /// Nothing is left of the update, and the desktop takes taps.
+    void expectLoginToGoOn() {
+        ASSERT_TRUE(parent.waitUntil([&] { return !server.requests(TendrelCmdStr::QRY_USER_BY_TEL).empty(); }));
+        parent.advance(2s);
+        EXPECT_THAT(parent.screen(), Not(""));
+        EXPECT_TRUE(stage().gpuRoot().isTouchable() && stage().overlay().isTouchable());
+        EXPECT_THAT(parent.findAll<LoadingBar>(), IsEmpty());
+        EXPECT_NE(stage().color(), QColor(0xF04517));
+        EXPECT_FALSE(pathExists(package));
+        EXPECT_FALSE(parent.exited);
+    }
+
+    RecordingContext& installer = RecordingContext::install(OvuAllExtension::EXTENSION);
+    const QString package = joinPath(parent.directories().documents, "ovu/Tendrel.apk");
+    const QUrl downloadPage = server.http().url("/tendrelapk");
+};
+
+TEST_F(SelfUpdate, RunsFromTheVersionCheckToTheInstaller) {
+    writeFile(package, QByteArray(1'000'000, 'x'));
+    startUpdate();
+    ASSERT_TRUE(installs());
+
+    EXPECT_TRUE(parent.shows("100%"));
+    EXPECT_TRUE(readFile(package) == server.state<Releases>().package);
+    EXPECT_EQ(installer.takeCalls().last(), "apk_execute_function(" + package + ", com.tarvo.fileprovider)");
+    EXPECT_EQ(readFile(DownloadMark::path()), "0");
+    EXPECT_EQ(Facade::core().retrieveProxy<TendrelConfigProxy>()->getValue("hadDownload"), "1");
+    EXPECT_THAT(server.requests(TendrelCmdStr::QRY_USER_BY_TEL), IsEmpty());
+}
+
+TEST_F(SelfUpdate, BlocksInputBehindItsBarUntilTheDownloadFails) {
+    answerWith({.body = QByteArray(1000, 'x'), .cutAfter = 456, .stalls = true});
+    startUpdate();
+    ASSERT_TRUE(parent.waitUntil([&] { return parent.shows("46%"); }));
+    EXPECT_FALSE(stage().gpuRoot().isTouchable() || stage().overlay().isTouchable());
+
+    parent.advance(1min);
+    EXPECT_THAT(parent.openedUrls, ElementsAre(downloadPage));
+    expectLoginToGoOn();
+}
+
+TEST_F(SelfUpdate, NeverTakesAnErrorPageForThePackage) {
+    parent.settings().installPassword = "bad";
+    startUpdate();
+    expectLoginToGoOn();
+    EXPECT_THAT(parent.openedUrls, ElementsAre(downloadPage));
+}
+
+TEST_F(SelfUpdate, DeletesAPackageWithoutAStatedSize) {
+    answerWith({.body = "1\r\nx\r\n0\r\n\r\n", .headers = {{"Transfer-Encoding", "chunked"}, {"Content-Length", ""}}});
+    startUpdate();
+    expectLoginToGoOn();
+    EXPECT_THAT(parent.toasts(), Contains("下载安装包出错"));
+}
+
+TEST_F(SelfUpdate, DeletesThePackageOfAnotherApp) {
+    installer.answer("apk_name_function", "com.example.other");
+    startUpdate();
+    expectLoginToGoOn();
+    EXPECT_THAT(parent.toasts(), Contains("下载安装包出错"));
+    EXPECT_THAT(installer.takeCalls(), Not(Contains(HasText("apk_execute_function"))));
+}
+
+TEST_F(SelfUpdate, CountsAMarkThatIsNoNumberAsZero) {
+    writeFile(DownloadMark::path(), "many");
+    startUpdate();
+    ASSERT_TRUE(installs());
+    EXPECT_EQ(readFile(DownloadMark::path()), "1");
+}
+
+TEST_F(SelfUpdate, CanBeIgnoredAfterTwoFruitlessDownloads) {
+    writeFile(DownloadMark::path(), "2");
+    startUpdate();
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"更新提示", "app有新版本"}));
+    parent.tap("忽略");
+    expectLoginToGoOn();
+    EXPECT_EQ(readFile(DownloadMark::path()), "0");
+    EXPECT_THAT(server.http().requests(), IsEmpty());
+}
+
+TEST_F(SelfUpdate, CanBeLeftToTheBrowserAfterTwoFruitlessDownloads) {
+    writeFile(DownloadMark::path(), "2");
+    startUpdate();
+    parent.tap("下载更新").advance(2s);
+    EXPECT_THAT(parent.openedUrls, ElementsAre(downloadPage));
+    EXPECT_EQ(parent.screen(), "");
+    EXPECT_EQ(readFile(DownloadMark::path()), "2");
+}
+
+TEST_F(SelfUpdate, DownloadsWhateverTheMarkSaysOnceThePermissionIsGranted) {
+    writeFile(DownloadMark::path(), "2");
+    parent.launch().filePermission = false;
+    startUpdate();
+    EXPECT_TRUE(installs());
+}
+
+TEST_F(SelfUpdate, GivesUpAfterThreeRefusalsOfThePermission) {
+    parent.launch().filePermission = parent.grantsPermission = false;
+    startUpdate();
+    expectLoginToGoOn();
+    EXPECT_EQ(parent.permissionRequests, 3);
+}
+
+} // namespace
+} // namespace tendrel
