@@ -34,6 +34,7 @@ PullToRefreshList::PullToRefreshList()
 void PullToRefreshList::draw() {
     scroller_.setSize(size());
     scroller_.measure();
+    setItemVisible(scroller_.scrollPosition());
 }
 
 void PullToRefreshList::setUsePullRefresh(bool use) {
@@ -74,8 +75,6 @@ void PullToRefreshList::setBottomHolderY() {
         setBottomVisible(bottomY_ > TALLEST_WITHOUT_FOOTER);
         placeHolders();
     }
-    // A row that was out of sight may have moved up into it.
-    setItemVisible(scroller_.scrollPosition());
 }
 
 void PullToRefreshList::placeHolders() {
@@ -126,7 +125,6 @@ void PullToRefreshList::endRefresh() {
     draw();
     scroller_.setPaddingTop(0);
     scroller_.scrollTo(0);
-    setItemVisible(0);
     placeHolders();
 
     isLoading_ = false;

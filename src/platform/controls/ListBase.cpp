@@ -136,8 +136,8 @@ void ListBase::prepareJump(double position) {
     for (int index = 0; index < end && rowTop(index) < position + height(); ++index) {
         if (heights_.isMeasured(index))
             continue;
-        recycle(0, heights_.count());
         measure(index);
+        recycle(index, index + 1);
     }
     setContentHeight(totalHeight());
     invalidate();

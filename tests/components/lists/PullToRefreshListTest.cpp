@@ -105,6 +105,9 @@ TEST_F(PullColumn, HidesRowsOutOfViewAndShowsThoseThatMoveIn) {
     EXPECT_FALSE(list->getItemAt(11).isShown());
     list->removeItemAt(6, PullToRefreshList::Removal::Dispose);
     EXPECT_TRUE(list->getItemAt(10).isShown());
+    list->setHeight(700);
+    settle();
+    EXPECT_TRUE(list->getItemAt(11).isShown());
 }
 
 } // namespace
