@@ -3,6 +3,8 @@
 #include "components/text/CpuToGpuTextImage.h"
 #include "framework/assets/Assets.h"
 #include "platform/display/Stage.h"
+#include "platform/messaging/Facade.h"
+#include "shared/names/TendrelConst.h"
 
 namespace tendrel {
 namespace {
@@ -32,6 +34,9 @@ LoginForm::LoginForm(const QString& savedNumber) {
     button_ = &add<Button>(Assets::getTendrelTexture("loginBtn"));
     button_->setPosition(CENTER - button_->width() / 2, spareBox.bottom() + 2 * BOX_GAP);
     button_->triggered.connect(*this, [this] { submitted.emit(); });
+    // The update's progress bar appears where the button stands.
+    Facade::core().listen(*this, TendrelConst::UPDATE_LOADING_PRO, [this] { button_->setVisible(false); });
+    Facade::core().listen(*this, TendrelConst::LOADING_COMPLETE, [this] { button_->setVisible(true); });
 
     phoneField_ = stage().overlay().add<TendrelTextField>(
         TextInputOptions{.size = 23, .maxChars = NUMBER_LENGTH, .restrict = "0-9", .promptSize = 18});

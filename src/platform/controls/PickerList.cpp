@@ -10,8 +10,8 @@ namespace {
 
 constexpr double ARROW_ROOM = 24;
 constexpr double ROW_HEIGHT = 46;
-/// The half row shows that there is more to scroll to.
-constexpr double MOST_ROWS_SHOWN = 6.5;
+/// A cut row shows that there is more to scroll to.
+constexpr double MOST_ROWS_SHOWN = 5.8;
 constexpr double SHEET_MARGIN = Theme::GUTTER;
 
 ButtonStyle fieldStyle() {

@@ -75,6 +75,17 @@ TEST_F(SelfUpdate, BlocksInputBehindItsBarUntilTheDownloadFails) {
     expectLoginToGoOn();
 }
 
+TEST_F(SelfUpdate, GivesTheLoginButtonsPlaceBackAfterAFailure) {
+    answerWith({.body = QByteArray(1000, 'x'), .cutAfter = 500, .stalls = true});
+    parent.submitNumber("13900009999").advance(1s);
+    ASSERT_TRUE(parent.waitUntil([&] { return parent.shows("50%"); }));
+    EXPECT_FALSE(parent.shows("loginBtn"));
+
+    parent.advance(1min);
+    EXPECT_THAT(parent.toasts(), Contains("账号不存在或已停用"));
+    EXPECT_TRUE(parent.shows("loginBtn"));
+}
+
 TEST_F(SelfUpdate, NeverTakesAnErrorPageForThePackage) {
     parent.settings().installPassword = "bad";
     startUpdate();

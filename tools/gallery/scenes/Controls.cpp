@@ -142,7 +142,7 @@ void lists(const Camera& camera) {
     Sheet sheet("列表");
     std::vector<int> lessons(100);
     std::iota(lessons.begin(), lessons.end(), 1);
-    auto& list = sheet.putAcross<List<int>>(220);
+    auto& list = sheet.putAcross<List<int>>(240);
     list.setStandardRows([](int lesson) { return RowText{QString("第%1课").arg(lesson)}; });
     list.setDataProvider(lessons);
     sheet.putAcross<GroupedList<QString, TaskRow>>(240).setGroups(
