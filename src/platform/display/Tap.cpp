@@ -11,12 +11,11 @@ constexpr double NEAR_SLACK = 10;
 constexpr double ROUNDING_SLACK = 1e-6;
 
 bool holds(TapRule rule, const DisplayObject& object, const Touch& touch) {
-    const QPointF offset = touch.offset();
     switch (rule) {
     case TapRule::Steady:
-        return std::abs(offset.y()) <= STEADY_SLACK + ROUNDING_SLACK;
+        return std::abs(touch.offset().y()) <= STEADY_SLACK + ROUNDING_SLACK;
     case TapRule::Near:
-        return std::max(std::abs(offset.x()), std::abs(offset.y())) < NEAR_SLACK - ROUNDING_SLACK;
+        return isNear(touch);
     case TapRule::Inside:
         return object.stageBounds().contains(touch.position) ||
                object.contains(object.mapFromItem(&stage().gpuRoot(), touch.position));
@@ -25,6 +24,11 @@ bool holds(TapRule rule, const DisplayObject& object, const Touch& touch) {
 }
 
 } // namespace
+
+bool isNear(const Touch& touch) {
+    const QPointF offset = touch.offset();
+    return std::max(std::abs(offset.x()), std::abs(offset.y())) < NEAR_SLACK - ROUNDING_SLACK;
+}
 
 Subscription onTap(DisplayObject& object, TapRule rule, Callback tapped, std::function<void(bool)> pressed) {
     return object.touched.connect(object, [=, &object, isDrag = false, isPressed = false](const Touch& touch) mutable {

@@ -12,6 +12,9 @@ enum class TapRule {
     Inside, ///< It ended on the object: buttons.
 };
 
+/// Whether the finger is still where `TapRule::Near` wants it.
+bool isNear(const Touch& touch);
+
 /// Calls `tapped` for each tap on the object or on anything inside it, for as long as the object lives.
 /// `pressed` hears when the pressed look goes on and off.
 Subscription onTap(DisplayObject& object, TapRule rule, Callback tapped, std::function<void(bool)> pressed = {});

@@ -1,0 +1,173 @@
+#include "components/charts/LineChart.h"
+
+#include "components/charts/Marks.h"
+#include "platform/controls/Theme.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Tap.h"
+#include "platform/io/Numbers.h"
+
+namespace tendrel {
+namespace {
+
+const Stroke AXIS{Qt::black, 1, Qt::SquareCap};
+const Stroke GRID{0xE2E2E2, 1};
+const TextFormat LABEL{.size = 10, .color = Palette::TEXT};
+const TextFormat VALUE_TEXT{.size = 8, .color = Palette::TEXT};
+
+constexpr double AXIS_INSET = 2;
+constexpr double SCALE_LABEL_X = 6;
+constexpr double BAR_GAP = 2;
+constexpr QPointF VALUE_TEXT_OFFSET{-10, -20};
+/// How far a text may stand out of the plot on either side.
+constexpr double LEFT_OVERHANG = 3;
+constexpr double RIGHT_OVERHANG = 12;
+
+int valueOf(const ChartRecord& record, const LineChartAxis& series) {
+    return toInt(record.value(series.field));
+}
+
+} // namespace
+
+LineChart::LineChart(QSizeF plot, std::vector<LineChartAxis> series, QString vAxisLabel, Spacing spacing)
+    : series_(std::move(series)), vAxisLabel_(std::move(vAxisLabel)), spacing_(spacing) {
+    setSize(plot);
+    drawing_->setTouchable(false);
+    labels_->setTouchable(false);
+    stage().touched.connect(*this, [this](const Touch& touch) { answerTap(touch); });
+}
+
+void LineChart::refresh() {
+    if (data_.empty())
+        return;
+    drawing_->clear();
+    marks_->disposeChildren();
+    labels_->disposeChildren();
+    dots_.clear();
+    tips_->hide();
+    maximum_ = cusMax != 0 ? cusMax : scaleMaximum(largestValue());
+    xAxis_ = placeRecords();
+
+    drawXLabels();
+    drawScale();
+    for (const LineChartAxis& series : series_)
+        series.type == LineChartAxis::Type::Bar ? drawBars(series) : drawLine(series);
+    for (const auto& [value, color] : referLines_) {
+        const double y = heightOf(value);
+        drawing_->drawLine({AXIS_INSET + 1, y}, {width() - AXIS_INSET - 1, y}, {withAlpha(color, 0.5), 2});
+    }
+}
+
+int LineChart::largestValue() const {
+    int largest = 0;
+    for (const LineChartAxis& series : series_)
+        for (const ChartRecord& record : data_)
+            largest = std::max(largest, valueOf(record, series));
+    for (const ReferLine& line : referLines_)
+        largest = std::max(largest, line.value);
+    return largest;
+}
+
+XAxis LineChart::placeRecords() const {
+    if (spacing_ == Spacing::Even)
+        return XAxis::even(int(data_.size()), width());
+    std::vector<double> values;
+    values.reserve(data_.size());
+    for (const ChartRecord& record : data_)
+        values.push_back(toNumber(record.value(vAxisLabel_)));
+    return XAxis::proportional(values, width());
+}
+
+QPointF LineChart::pointOf(int record, const LineChartAxis& series) const {
+    return {double(xAxis_.places[record]), heightOf(valueOf(data_[record], series))};
+}
+
+QString LineChart::tipsOf(int record, const LineChartAxis& series) const {
+    return data_[record].value(vAxisLabel_) + ':' + QString::number(valueOf(data_[record], series));
+}
+
+void LineChart::drawScale() {
+    auto& top = labels_->add<TextField>(QString::number(maximum_), LABEL);
+    top.setX(SCALE_LABEL_X);
+    for (const qint64 value : gridValues(maximum_)) {
+        const double y = heightOf(value);
+        if (value > 0)
+            drawing_->drawLine({AXIS_INSET + 1, y}, {width() - AXIS_INSET, y}, GRID);
+        // A step just below the maximum leaves the room to the maximum's label.
+        if (y - top.height() >= top.bottom())
+            labels_->add<TextField>(QString::number(value), LABEL).setPosition(SCALE_LABEL_X, y - top.height());
+    }
+    drawing_->drawLine({AXIS_INSET, height()}, {width() - AXIS_INSET, height()}, AXIS);
+    drawing_->drawLine({AXIS_INSET, 0}, {AXIS_INSET, height()}, AXIS);
+}
+
+void LineChart::drawXLabels() {
+    const int count = int(data_.size());
+    const int interval = labelInterval(count);
+    for (int i = 0; i < count; i += interval) {
+        const double x = xAxis_.places[i];
+        auto& label = labels_->add<TextField>(data_[i].value(vAxisLabel_), LABEL);
+        const int row = i / interval % 2;
+        label.setPosition(x - label.width() / 2, height() + row * label.height());
+        keepInView(label);
+        drawing_->drawLine({x, height() - 1}, {x, 0}, GRID);
+    }
+}
+
+void LineChart::drawBars(const LineChartAxis& series) {
+    // Over a long period there is no room for a gap, but every bar still shows.
+    const double barWidth = std::max(std::trunc(xAxis_.step - BAR_GAP), 1.0);
+    for (int i = 0; i < std::ssize(data_); ++i) {
+        const QPointF point = pointOf(i, series);
+        const double left = spacing_ == Spacing::Even ? xAxis_.step * (i + 0.5) : point.x();
+        const double barHeight = std::max(std::trunc(height() - point.y() - 1), 0.0);
+        marks_->add<Bar>(QRectF(left, point.y(), barWidth, barHeight), series.color, tipsOf(i, series));
+    }
+}
+
+void LineChart::drawLine(const LineChartAxis& series) {
+    const int count = int(data_.size());
+    std::vector<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        points.push_back(pointOf(i, series));
+        if (!series.needMark)
+            continue;
+        dots_.push_back(&marks_->add<CircleMark>(points.back(), series.color, tipsOf(i, series)));
+        if (i == 0 || i == count - 1)
+            addValueText(i, series);
+    }
+    drawing_->drawPath(smoothCurve(points), Qt::NoBrush, {series.color, 1});
+}
+
+void LineChart::addValueText(int record, const LineChartAxis& series) {
+    auto& text = labels_->add<TextField>(QString::number(valueOf(data_[record], series)), VALUE_TEXT);
+    text.setPosition(pointOf(record, series) + VALUE_TEXT_OFFSET);
+    // At the left edge it steps aside for the y axis.
+    text.setX(std::max(text.x(), SCALE_LABEL_X));
+    keepInView(text);
+}
+
+void LineChart::keepInView(DisplayObject& text) const {
+    text.setX(std::max(-LEFT_OVERHANG, std::min(text.x(), width() + RIGHT_OVERHANG - text.width())));
+}
+
+void LineChart::answerTap(const Touch& touch) {
+    if (touch.phase != TouchPhase::Ended || !isNear(touch))
+        return;
+    tips_->hide();
+    if (!touch.target || touch.target->parentObject() != marks_)
+        return;
+    DisplayObject* mark = touch.target;
+    // The reaches of crowded dots overlap, and the frontmost need not be the one that was meant.
+    if (dynamic_cast<CircleMark*>(mark))
+        mark = dotNearest(mapFromItem(&stage().gpuRoot(), touch.start));
+    tips_->showAbove(mark->position(), dynamic_cast<ITips&>(*mark).tips, width());
+}
+
+CircleMark* LineChart::dotNearest(QPointF place) const {
+    return *std::min_element(dots_.begin(), dots_.end(), [place](const CircleMark* a, const CircleMark* b) {
+        return QLineF(place, a->position()).length() < QLineF(place, b->position()).length();
+    });
+}
+
+} // namespace tendrel

@@ -1,0 +1,92 @@
+#include "components/charts/ChartGeometry.h"
+
+#include "support/Testing.h"
+
+#include <climits>
+
+namespace tendrel {
+namespace {
+
+TEST(ChartScale, EndsAtTheNextTenAboveATenthOfHeadroom) {
+    const std::pair<int, qint64> cases[] = {{-5, 10},
+                                            {0, 10},
+                                            {9, 10},
+                                            {10, 20},
+                                            {35, 40},
+                                            {50, 60},
+                                            {85, 100},
+                                            {100, 120},
+                                            {1200, 1330},
+                                            {3250, 3580},
+                                            {INT_MAX, 2362232020}};
+    for (const auto& [largest, maximum] : cases)
+        EXPECT_EQ(scaleMaximum(largest), maximum) << largest;
+}
+
+TEST(ChartScale, HasAtMostSixGridValuesBelowItsMaximum) {
+    EXPECT_THAT(gridValues(10), ElementsAre(0, 5));
+    EXPECT_THAT(gridValues(40), ElementsAre(0, 5, 10, 15, 20, 25));
+    EXPECT_THAT(gridValues(100), ElementsAre(0, 20, 40, 60, 80));
+    EXPECT_THAT(gridValues(3580), ElementsAre(0, 710, 1420, 2130, 2840, 3550));
+    EXPECT_THAT(gridValues(scaleMaximum(INT_MAX)), SizeIs(6));
+}
+
+TEST(ChartScale, KeepsEveryValueWithinReachOfThePlot) {
+    EXPECT_EQ(heightOfValue(60, 120, 428), 214);
+    EXPECT_EQ(heightOfValue(120, 100, 428), -85);
+    EXPECT_EQ(heightOfValue(INT_MAX, 100, 428), -107);
+    EXPECT_EQ(heightOfValue(INT_MIN, 100, 428), 428);
+    EXPECT_EQ(heightOfValue(5, 0, 428), 428);
+}
+
+TEST(ChartScale, OfStackedBarsHasRoundTicks) {
+    EXPECT_THAT(roundTicks(0), ElementsAre(0));
+    EXPECT_THAT(roundTicks(2.1), ElementsAre(0, 0.5, 1, 1.5, 2));
+    EXPECT_THAT(roundTicks(59.9), ElementsAre(0, 10, 20, 30, 40, 50));
+    EXPECT_THAT(roundTicks(60), ElementsAre(0, 20, 40, 60));
+}
+
+TEST(ChartXAxis, PlacesRecordsInsideThePlotWhateverTheirValues) {
+    EXPECT_THAT(XAxis::even(7, 300).places, ElementsAre(42, 85, 128, 171, 214, 257, 300));
+    const std::pair<std::vector<double>, std::vector<int>> cases[] = {
+        {{1, 2, 4}, {0, 100, 300}}, {{7}, {0}}, {{3, 9, 3}, {0, 0, 0}}, {{1, 1e300, -1e300, 2}, {0, 300, 0, 300}},
+        {{-1e308, 1e308}, {0, 0}},
+    };
+    for (const auto& [values, places] : cases)
+        EXPECT_EQ(XAxis::proportional(values, 300).places, places);
+}
+
+TEST(SmoothCurve, PassesThroughEveryPointWithoutCornersOrOvershoot) {
+    const std::vector<QPointF> points{{0, 400}, {3, 100}, {90, 98}, {100, 10}, {200, 10}, {210, 300}, {300, 0}};
+    const QPainterPath curve = smoothCurve(points);
+    // Two segments lie between two points, and the path keeps each as three elements.
+    constexpr int STRIDE = 6;
+    ASSERT_EQ(curve.elementCount(), 1 + STRIDE * (std::ssize(points) - 1));
+
+    for (int i = 1; i < std::ssize(points); ++i) {
+        EXPECT_EQ(QPointF(curve.elementAt(i * STRIDE)), points[i]);
+        const auto [lowest, highest] = std::minmax({points[i - 1].y(), points[i].y()});
+        for (int element = (i - 1) * STRIDE; element < i * STRIDE; ++element)
+            EXPECT_THAT(curve.elementAt(element).y, AllOf(Ge(lowest - 1e-9), Le(highest + 1e-9))) << element;
+    }
+    for (int joint = 3; joint + 1 < curve.elementCount(); joint += 3) {
+        const QLineF arriving(curve.elementAt(joint - 1), curve.elementAt(joint));
+        const QLineF leaving(curve.elementAt(joint), curve.elementAt(joint + 1));
+        EXPECT_NEAR(arriving.dy() / arriving.dx(), leaving.dy() / leaving.dx(), 1e-6) << joint;
+    }
+}
+
+TEST(SmoothCurve, JoinsPointsOfEqualXByAStraightLine) {
+    EXPECT_EQ(smoothCurve({{0, 10}, {0, 50}, {0, 20}}).boundingRect(), QRectF(0, 10, 0, 40));
+    EXPECT_TRUE(smoothCurve({{0, 10}}).isEmpty());
+}
+
+TEST(Tooltip, StandsAboveItsMarkAndInsideThePlot) {
+    const QSizeF box{81, 22};
+    EXPECT_EQ(tooltipPlace({150, 200}, box, 300), QPointF(110, 168));
+    EXPECT_EQ(tooltipPlace({30, 200}, box, 300).x(), 10);
+    EXPECT_EQ(tooltipPlace({290, 200}, box, 300).x(), 219);
+}
+
+} // namespace
+} // namespace tendrel
