@@ -39,16 +39,12 @@ UNBUILT(ORAL_LIST, "OralListScreen")
 UNBUILT(CHART_SELECTOR, "ChartSelectorScreen")
 // ChartSelectorScreen
 
-UNBUILT(STUDY_CHART_TEST, "StudyChartTestScreen")
 // StudyChartTestScreen
 
-UNBUILT(STUDY_WORD_CHART, "StudyWordChartScreen")
 // StudyWordChartScreen
 
-UNBUILT(MEMORY_CHART, "MemoryChartScreen")
 // MemoryChartScreen
 
-UNBUILT(READING_CHART, "ReadingChartScreen")
 // ReadingChartScreen
 
 UNBUILT(WORD_LEVEL, "WordLevelScreen")

@@ -1,0 +1,85 @@
+#include "app/screens/reports/masteredwords/StudyWordChartScreen.h"
+
+#include "platform/display/Stage.h"
+#include "shared/util/FileRead.h"
+
+namespace tendrel {
+namespace {
+
+constexpr auto WORD_TASKS = "yy.W";
+constexpr auto VALUE = "value";
+constexpr QColor GREEN{0x3D, 0xB7, 0x01};
+
+constexpr auto STANDARD_FILE = "mycharts/standardWord.txt";
+constexpr int STANDARD_HEADING_LINES = 4;
+
+} // namespace
+
+StudyWordChartScreen::StudyWordChartScreen() : ChartScreen(NAME) {
+    on(USER_WORD_NUM, &StudyWordChartScreen::receiveCounts);
+    on(USER_WORLD_LEVEL, &StudyWordChartScreen::receiveGoals);
+}
+
+void StudyWordChartScreen::initialize() {
+    addChildHeader();
+    standardLines_ = FileRead::getValue(QString(MyTools::CHART_FOLDER) + STANDARD_FILE).split("\r\n");
+    spinner_ = &addSpinner(SPINNER_CENTER);
+    spinner_->setVisible(true);
+    ask(USER_WORD_NUM, {TendrelCmdStr::USEROPNUM, MyTools::myChild.operId, WORD_TASKS});
+}
+
+void StudyWordChartScreen::onDispose() {
+    stage().lockPortrait();
+    ChartScreen::onDispose();
+}
+
+void StudyWordChartScreen::receiveCounts(const Reply& reply) {
+    if (reply.failed())
+        return;
+    if (reply.isRow()) {
+        counts_.push_back({{"userid", reply.text(1)}, {TIME, reply.text(3)}, {VALUE, reply.text(4)}});
+    } else if (counts_.empty()) {
+        spinner_->setVisible(false);
+        toast("还没有单词图表");
+    } else {
+        ask(USER_WORLD_LEVEL, {TendrelCmdStr::QUI_USER_LEVEL, MyTools::myChild.operId, WORD_TASKS});
+    }
+}
+
+void StudyWordChartScreen::receiveGoals(const Reply& reply) {
+    if (reply.failed())
+        return;
+    goals_ = {{reply.integer(4), 0x0000FF}, {reply.integer(5), GREEN}, {reply.integer(6), 0xFF0000}};
+    drawChart();
+}
+
+void StudyWordChartScreen::drawChart() {
+    spinner_->setVisible(false);
+    if (counts_.empty())
+        return toast("没有此图表数据~");
+    LineChart& chart = newLineChart({{.field = VALUE, .color = GREEN, .needMark = true}});
+    chart.setReferLine(goals_);
+    chart.setData(counts_);
+    chart.refresh();
+}
+
+void StudyWordChartScreen::setStudyVec(const std::vector<StudyWordNumVO>& records) {
+    std::vector<StudyWordNumVO> compared;
+    for (const StudyWordNumVO& record : records) {
+        const QString standard = standardLines_.value(STANDARD_HEADING_LINES + std::ssize(compared));
+        compared.push_back({.time = record.time,
+                            .wordNum = record.wordNum,
+                            .inNum = record.inNum,
+                            .level1 = records.front().level1,
+                            .level2 = records.front().level2,
+                            .level3 = records.front().level3,
+                            .stander = standard,
+                            .residual = toNumber(record.wordNum) - parseNumber(standard).value_or(qQNaN())});
+    }
+    studyVec_ = std::move(compared);
+    drawChart();
+}
+
+const ScreenClass Screens::STUDY_WORD_CHART = ScreenClass::of<StudyWordChartScreen>();
+
+} // namespace tendrel

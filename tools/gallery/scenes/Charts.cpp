@@ -1,0 +1,73 @@
+#include "components/charts/Marks.h"
+#include "gallery/Scene.h"
+#include "support/Parent.h"
+
+namespace tendrel::gallery {
+namespace {
+
+/// `load` opens the chart anew.
+void shootEmptyAndFailed(const Camera& camera, Parent& parent, const char* command, const Callback& load) {
+    parent.server.on(command, standin::Answer::rows({}));
+    load();
+    camera.shoot(parent, "empty");
+    parent.advance(3s);
+    parent.server.failNext(command, Fault::ErrorStatus);
+    load();
+    camera.shoot(parent, "failed");
+}
+
+Callback opening(Parent& parent, const ScreenClass& screen) {
+    return [&] { parent.open(Screens::CHART_SELECTOR).open(screen); };
+}
+
+void studyTime(const Camera& camera) {
+    Parent parent;
+    const Callback open = opening(parent.signIn(), Screens::STUDY_CHART_TEST);
+    open();
+    parent.press(parent.findAll<Bar>().at(5)->stageBounds().center()).advance(1s);
+    camera.shoot(parent.release());
+    parent.tap("30天").advance(1s);
+    camera.shoot(parent.drag({160, 500}, {160, 300}), "scrolled");
+    shootEmptyAndFailed(camera, parent, TendrelCmdStr::CALC_CNT_WRE, open);
+}
+
+void shootDots(const Camera& camera, const ScreenClass& screen, const char* command) {
+    Parent parent;
+    const Callback open = opening(parent.signIn(), screen);
+    open();
+    camera.shoot(parent.tap(*parent.findAll<CircleMark>().at(9)));
+    shootEmptyAndFailed(camera, parent, command, open);
+}
+
+void masteredWords(const Camera& camera) {
+    shootDots(camera, Screens::STUDY_WORD_CHART, TendrelCmdStr::USEROPNUM);
+}
+
+void memory(const Camera& camera) {
+    shootDots(camera, Screens::MEMORY_CHART, TendrelCmdStr::QRY_MEM_COUNT);
+}
+
+void statistics(const Camera& camera) {
+    Parent parent;
+    const Callback open = opening(parent.signIn(), Screens::READING_CHART);
+    const Callback query = [&] { parent.tap("查询").advance(1s); };
+    open();
+    camera.shoot(parent, "panel");
+    query();
+    camera.shoot(parent.tap(*parent.findAll<Bar>().at(7)));
+    camera.shoot(parent.back().tap("其他"), "custom");
+    query();
+    camera.shoot(parent.tap("准确率"), "accuracy");
+    shootEmptyAndFailed(camera, parent, TendrelCmdStr::QRY_USER_TJ_DATA, [&] {
+        open();
+        query();
+    });
+}
+
+const Scenes scenes{{"chart-study-time", studyTime},
+                    {"chart-mastered-words", masteredWords},
+                    {"chart-memory", memory},
+                    {"chart-statistics", statistics}};
+
+} // namespace
+} // namespace tendrel::gallery
