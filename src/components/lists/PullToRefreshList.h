@@ -20,6 +20,8 @@ public:
     void setUsePullRefresh(bool use);
     void setUseBottomMore(bool use);
     void setBottomVisible(bool visible);
+    /// Room below the last row of a list without a footer.
+    void setPaddingBottom(double padding) { scroller_.setPaddingBottom(padding); }
 
     /// Makes a row below the others. `addItemComplete` places the footer after a series of them.
     template <std::derived_from<DisplayObject> Row, class... Args>

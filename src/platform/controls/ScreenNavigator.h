@@ -5,7 +5,11 @@
 namespace tendrel {
 
 /// A control that fills a navigator. It builds its view in `initialize`, when it is first shown.
-class Screen : public Control {};
+class Screen : public Control {
+public:
+    /// An event by its type, for a navigation that is driven by a table of events.
+    Signal<const QString&> dispatched;
+};
 
 /// Shows one screen at a time.
 class ScreenNavigator : public Control {
