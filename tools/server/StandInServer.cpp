@@ -52,6 +52,14 @@ void StandInServer::on(const QString& command, Answer answer) {
     on(command, [answer = std::move(answer)](const Request&) { return answer; });
 }
 
+void StandInServer::onStudent(const QString& command,
+                              std::function<Answer(const Request&, standin::Student&)> handler) {
+    on(command, [this, handler = std::move(handler)](const Request& request) {
+        standin::Student* student = school().find(request.text(1));
+        return student ? handler(request, *student) : standin::School::noSuchStudent();
+    });
+}
+
 StandInServer::Handler StandInServer::handler(const QString& command) const {
     if (const auto found = handlers_.find(command); found != handlers_.end())
         return found->second;

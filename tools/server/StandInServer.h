@@ -41,6 +41,8 @@ public:
     /// Gives a command its answer, in place of the one it had. A command without one gets an error status.
     void on(const QString& command, Handler handler);
     void on(const QString& command, Answer answer);
+    /// For a command whose first parameter is a student's ID. An ID that nobody has gets an error status.
+    void onStudent(const QString& command, std::function<Answer(const Request&, standin::Student&)> handler);
     /// For a handler that builds on the present one.
     Handler handler(const QString& command) const;
 

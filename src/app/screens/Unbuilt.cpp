@@ -53,7 +53,6 @@ UNBUILT(WORD_LEVEL, "WordLevelScreen")
 UNBUILT(READING_LEVEL, "ReadingLevelScreen")
 // ReadingLevelScreen
 
-UNBUILT(SUPER_USER, "SuperUserScreen")
 // SuperUserScreen
 
 UNBUILT(USER_LOGIN_INF, "UserLoginInfScreen")

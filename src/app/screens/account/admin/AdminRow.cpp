@@ -1,0 +1,71 @@
+#include "app/screens/account/admin/AdminRow.h"
+
+#include "platform/display/Stage.h"
+#include "shared/names/CoreConst.h"
+#include "shared/records/ToastVO.h"
+
+namespace tendrel {
+namespace {
+
+constexpr double MARGIN = 10;
+constexpr double CARD_WIDTH = Stage::WIDTH - 2 * MARGIN;
+constexpr double GAP = 8;
+constexpr double CONTROL_HEIGHT = 36;
+constexpr double TEXT_SIZE = 14;
+constexpr double BUTTON_WIDTH = 104;
+constexpr double SHORT_INPUT_WIDTH = 62;
+
+ButtonStyle tintedStyle() {
+    using namespace Palette;
+    return {.up = {ACCENT_PRESSED, ACCENT_TINT},
+            .down = {SURFACE, ACCENT},
+            .label = {.size = TEXT_SIZE},
+            .radius = Theme::RADIUS,
+            .padding = GAP,
+            .height = CONTROL_HEIGHT};
+}
+
+} // namespace
+
+AdminRow::AdminRow(const QString& label, std::vector<TextInputOptions> inputs)
+    : button_(add<Button>(label, tintedStyle())) {
+    setX(MARGIN);
+    const double room = CARD_WIDTH - 2 * PADDING;
+    button_.setWidth(inputs.empty() ? room : std::max(BUTTON_WIDTH, button_.width()));
+    button_.setPosition(PADDING + room - button_.width(), PADDING);
+    button_.triggered.connect(*this, [this] { run(); });
+
+    double left = PADDING;
+    for (TextInputOptions& options : inputs) {
+        options.size = TEXT_SIZE;
+        auto& input = add<TextInput>(options);
+        input.setPosition(left, PADDING);
+        input.setSize(&options == &inputs.back() ? button_.x() - GAP - left : SHORT_INPUT_WIDTH, CONTROL_HEIGHT);
+        left += input.width() + GAP;
+        inputs_.push_back(&input);
+    }
+    fitCard();
+}
+
+void AdminRow::fitCard() {
+    card_.clear();
+    card_.drawRoundRect({0, 0, CARD_WIDTH, localBounds().bottom() + PADDING}, Theme::GUTTER, Palette::SURFACE);
+}
+
+void AdminRow::on(Topic<DataResultVO> topic, std::function<void(const Reply&)> handler) {
+    Facade::core().listen(*this, topic, std::move(handler));
+}
+
+void AdminRow::toastOn(Topic<DataResultVO> topic, const QString& succeeded, const QString& failed) {
+    on(topic, [=](const Reply& reply) { toast(reply.failed() ? failed : succeeded); });
+}
+
+void AdminRow::request(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields, unsigned type, std::any para) {
+    sendRequest(asker, replyTo, std::move(fields), {.para = std::move(para), .type = type, .essential = true});
+}
+
+void AdminRow::toast(const QString& text, Duration time) {
+    Facade::core().sendNotification(CoreConst::TOAST, {text, time});
+}
+
+} // namespace tendrel

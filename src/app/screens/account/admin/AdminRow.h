@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/link/Request.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/TextInput.h"
+#include "platform/display/Shape.h"
+#include "platform/messaging/Facade.h"
+
+namespace tendrel {
+
+/// A card of the back office: its inputs side by side, then its button, which has the whole width if there are none.
+class AdminRow : public Sprite {
+protected:
+    static constexpr double PADDING = 10;
+    /// The most characters of a student ID, and the fewer that rows with two inputs allow.
+    static constexpr int ID_LENGTH = 8;
+    static constexpr int SHORT_ID_LENGTH = 5;
+
+    explicit AdminRow(const QString& label, std::vector<TextInputOptions> inputs = {});
+
+    /// The button was tapped.
+    virtual void run() = 0;
+
+    Button& button() const { return button_; }
+    TextInput& input(int index) const { return *inputs_.at(index); }
+    /// The first input, as typed.
+    QString id() const { return input(0).text(); }
+    bool hasId() const { return parseInteger(id()).has_value(); }
+    /// Makes the card reach below what was added to it.
+    void fitCard();
+
+    static void toast(const QString& text, Duration time = 1s);
+    void on(Topic<DataResultVO> topic, std::function<void(const Reply&)> handler);
+    /// Shows one of the two texts for each answer.
+    void toastOn(Topic<DataResultVO> topic, const QString& succeeded, const QString& failed);
+    /// Requests go out in the order of the taps, and none is dropped for another. `para` comes back with the answer.
+    static void request(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields,
+                        unsigned type = SendCommandVO::QUEUE, std::any para = {});
+
+private:
+    Shape& card_ = add<Shape>();
+    Button& button_;
+    std::vector<TextInput*> inputs_;
+};
+
+/// A row that is only its button.
+class ButtonRow final : public AdminRow {
+public:
+    ButtonRow(const QString& label, Callback action) : AdminRow(label), action_(std::move(action)) {}
+
+private:
+    void run() override { action_(); }
+
+    Callback action_;
+};
+
+inline bool isBlank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+} // namespace tendrel

@@ -1,0 +1,52 @@
+#include "app/screens/account/admin/DiamondRow.h"
+
+#include "shared/names/CmdStr.h"
+
+namespace tendrel {
+namespace {
+
+constexpr Topic<DataResultVO> GET_DIMON{"SuperUserScreenGetDimon"};
+constexpr Topic<DataResultVO> SET_DIMON{"SuperUserScreenSetDimon"};
+
+constexpr auto WALLET = "SYSTEM.GAMEGOLD";
+constexpr auto QUERY_LABEL = "查询钻石";
+
+} // namespace
+
+DiamondRow::DiamondRow()
+    : AdminRow(QUERY_LABEL, {{.prompt = "ID", .maxChars = SHORT_ID_LENGTH}, {.prompt = "钻石", .maxChars = 30}}) {
+    on(GET_DIMON, [this](const Reply& reply) { offerWrite(reply); });
+    toastOn(SET_DIMON, "钻石修改成功！", "钻石修改失败！");
+    on(SET_DIMON, [this](const Reply&) { offerQuery(); });
+    input(0).changed.connect(*this, [this] {
+        // A balance that is still on its way is another student's.
+        query_.clear();
+        offerQuery();
+    });
+}
+
+void DiamondRow::run() {
+    if (!hasId())
+        return;
+    if (!dimonTmp_)
+        request(query_, GET_DIMON, {CmdStr::SEL_GAME_WALLET, id(), WALLET});
+    else if (balance_.text() == *dimonTmp_)
+        offerQuery();
+    else
+        request(*this, SET_DIMON, {CmdStr::IN_UP_GAME_WALLET, id(), WALLET, balance_.text()});
+}
+
+void DiamondRow::offerWrite(const Reply& reply) {
+    if (reply.failed() || reply.status() != Reply::OK)
+        return;
+    dimonTmp_ = reply.text(3);
+    balance_.setText(*dimonTmp_);
+    button().setLabel("修改");
+}
+
+void DiamondRow::offerQuery() {
+    dimonTmp_.reset();
+    button().setLabel(QUERY_LABEL);
+}
+
+} // namespace tendrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/screens/account/admin/AdminRow.h"
+
+namespace tendrel {
+
+/// Reads a student's diamond balance and then, until the ID changes, offers to write it.
+class DiamondRow final : public AdminRow {
+public:
+    DiamondRow();
+
+private:
+    void run() override;
+    void offerWrite(const Reply& reply);
+    void offerQuery();
+
+    TextInput& balance_ = input(1);
+    /// The balance that was read for the ID in the input. With one, the button writes.
+    std::optional<QString> dimonTmp_;
+    Scope query_;
+};
+
+} // namespace tendrel

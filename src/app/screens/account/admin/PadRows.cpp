@@ -1,0 +1,80 @@
+#include "app/screens/account/admin/PadRows.h"
+
+#include "shared/names/CmdStr.h"
+#include "shared/names/TendrelCmdStr.h"
+
+namespace tendrel {
+namespace {
+
+constexpr Topic<DataResultVO> CHG_USER_LOG_STAT{"SuperUserScreenChgUserLogStat"};
+constexpr Topic<DataResultVO> GET_STD_OPCODE{"SuperUserScreenGetStdOpcode"};
+constexpr Topic<DataResultVO> SET_PWD{"SuperUserScreenSetPwd"};
+constexpr Topic<DataResultVO> SET_CHAT{"SuperUserScreenSetChat"};
+
+constexpr struct {
+    const char* label;
+    const char* value;
+} LOGS[] = {{"桌面", "2"}, {"系统", "1"}};
+
+constexpr auto PASSWORD_FAILED = "强制修改密码失败";
+
+} // namespace
+
+LogUploadRow::LogUploadRow() : AdminRow("上传日志", {{.prompt = "ID", .maxChars = ID_LENGTH}}) {
+    double left = PADDING;
+    for (const auto& log : LOGS) {
+        Radio& radio = logs_.add(add<Radio>(log.label));
+        radio.setPosition(left, button().bottom() + PADDING / 2);
+        left += radio.width() + 2 * PADDING;
+    }
+    fitCard();
+    on(CHG_USER_LOG_STAT, [](const Reply& reply) {
+        toast(reply.failed() ? "设置失败！" : "成功设置： " + reply.para<QString>() + " 上传日志！");
+    });
+}
+
+void LogUploadRow::run() {
+    if (!hasId())
+        return;
+    request(*this, CHG_USER_LOG_STAT, {CmdStr::CHG_LOG_STAT, id(), LOGS[logs_.selectedIndex()].value},
+            SendCommandVO::QUEUE, id());
+}
+
+ForcedPasswordRow::ForcedPasswordRow()
+    : AdminRow("强制修改密码",
+               {{.prompt = "ID", .maxChars = SHORT_ID_LENGTH}, {.prompt = "Pwd", .maxChars = 8, .masked = true}}) {
+    on(GET_STD_OPCODE, [this](const Reply& reply) { changeIfMeant(reply); });
+    toastOn(SET_PWD, "强制修改密码成功", PASSWORD_FAILED);
+}
+
+void ForcedPasswordRow::run() {
+    const QString password = input(1).text();
+    if (!hasId() || isBlank(password))
+        return;
+    request(*this, GET_STD_OPCODE, {CmdStr::SEARCH_STUDENT, id(), "*", "*", "*", "*"}, SendCommandVO::QUEUE_SCREEN,
+            Change{id().trimmed(), password});
+}
+
+void ForcedPasswordRow::changeIfMeant(const Reply& reply) {
+    if (reply.isEnd()) {
+        if (!std::exchange(wasFound_, false))
+            toast(PASSWORD_FAILED);
+        return;
+    }
+    // The search also finds students whose ID is only like the typed one.
+    const auto& change = reply.para<Change>();
+    if (reply.text(1) == change.id && !std::exchange(wasFound_, true))
+        request(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, reply.text(2), change.password});
+}
+
+PadFlagsRow::PadFlagsRow()
+    : AdminRow("修改聊天", {{.prompt = "ID", .maxChars = SHORT_ID_LENGTH}, {.prompt = "Chat", .maxChars = 8}}) {
+    toastOn(SET_CHAT, "聊天状态修改成功！", "聊天状态修改失败！");
+}
+
+void PadFlagsRow::run() {
+    if (hasId())
+        request(*this, SET_CHAT, {CmdStr::SET_CHAT_STAT, id(), input(1).text()});
+}
+
+} // namespace tendrel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/screens/account/admin/AdminRow.h"
+
+namespace tendrel {
+
+/// Shows and writes the valve that holds the pads' updates back ("N") or lets them through ("Y"), and the list of the
+/// students who are exempt from it.
+class UpdateValveRow final : public AdminRow {
+public:
+    UpdateValveRow();
+
+private:
+    /// What the inputs held at the tap.
+    struct Change {
+        QString valve;
+        QString exempt;
+    };
+
+    void run() override;
+    void showParameter(const Reply& reply);
+    void finishValve(const Reply& reply);
+    void writeExempt(const QString& exempt);
+    void finishExempt(const Reply& reply);
+
+    TextInput& valve_ = input(0);
+    TextInput& exempt_ = input(1);
+    // What the server has, as last read or written
+    QString nowSitch_;
+    QString nowSitchId_;
+};
+
+} // namespace tendrel
