@@ -61,13 +61,10 @@ UNBUILT(USER_LOGIN_INF, "UserLoginInfScreen")
 UNBUILT(USER_LOGIN_INF_DETAIL, "UserLoginInfDetailScreen")
 // UserLoginInfDetailScreen
 
-UNBUILT(ASK_FOR_LEAVE, "AskForLeaveScreen")
 // AskForLeaveScreen
 
-UNBUILT(ASK_FOR_LEAVE_LIST, "AskForLeaveListScreen")
 // AskForLeaveListScreen
 
-UNBUILT(TIME_LIMIT, "TimeLimitScreen")
 // TimeLimitScreen
 
 UNBUILT(NEWS, "NewsScreen")

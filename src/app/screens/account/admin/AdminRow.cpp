@@ -1,6 +1,7 @@
 #include "app/screens/account/admin/AdminRow.h"
 
 #include "platform/display/Stage.h"
+#include "platform/messaging/Facade.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/ToastVO.h"
 

@@ -4,7 +4,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Shape.h"
-#include "platform/messaging/Facade.h"
+#include "platform/runtime/Scheduler.h"
 
 namespace tendrel {
 
