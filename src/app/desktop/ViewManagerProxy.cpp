@@ -16,8 +16,8 @@ void ViewManagerProxy::onRegister() {
         {USER_LOGIN_INF_DETAIL_SCREEN, &Screens::USER_LOGIN_INF_DETAIL},
         {ASK_FOR_LEAVE_SCREEN, &Screens::ASK_FOR_LEAVE},
         {TIME_LIMIT_SCREEN, &Screens::TIME_LIMIT},
-        {TEST_SCREEN, &Screens::TEST},
-        {TEST_2_SCREEN, &Screens::TEST2},
+        {TEST_SCREEN, &Screens::TEST, {{Screens::SHOW_TEST_2_SCREEN, TEST_2_SCREEN}}},
+        {TEST_2_SCREEN, &Screens::TEST2, {{Screens::SHOW_TEST_SCREEN, TEST_SCREEN}}},
     };
     for (const NavigatorEntry& entry : entries)
         sendNotification(ADD_SCREEN, entry);

@@ -47,6 +47,10 @@ struct BackTo {
     const ScreenClass* backScreen = nullptr;
 };
 
+// What the developers' screens dispatch. Only the table of `ViewManagerProxy` routes these events.
+inline constexpr auto SHOW_TEST_SCREEN = "SHOW_TEST_SCREEN";
+inline constexpr auto SHOW_TEST_2_SCREEN = "SHOW_TEST_2_SCREEN";
+
 /// Tells the home tab that the push service has registered the device after all.
 inline constexpr Topic<> HIDE_PUSH_WARNING{"TaskDoInfScreenhideNotice"};
 

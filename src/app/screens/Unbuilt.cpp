@@ -79,16 +79,4 @@ UNBUILT(PAD_SETTING, "PadSettingScreen")
 UNBUILT(FEE_HISTORY, "FeeHistoryScreen")
 // FeeHistoryScreen
 
-UNBUILT(TASK_SITUATION, "TaskSituationScreen")
-// TaskSituationScreen
-
-UNBUILT(NOTIFICATION_LIST, "NotificationListScreen")
-// NotificationListScreen
-
-UNBUILT(TEST, "TestScreen")
-// TestScreen
-
-UNBUILT(TEST2, "Test2Screen")
-// Test2Screen
-
 } // namespace tendrel
