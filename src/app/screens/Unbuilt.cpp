@@ -55,10 +55,8 @@ UNBUILT(READING_LEVEL, "ReadingLevelScreen")
 
 // SuperUserScreen
 
-UNBUILT(USER_LOGIN_INF, "UserLoginInfScreen")
 // UserLoginInfScreen
 
-UNBUILT(USER_LOGIN_INF_DETAIL, "UserLoginInfDetailScreen")
 // UserLoginInfDetailScreen
 
 // AskForLeaveScreen
@@ -73,10 +71,8 @@ UNBUILT(NEWS, "NewsScreen")
 UNBUILT(NEWS_DETAIL, "NewsDetailScreen")
 // NewsDetailScreen
 
-UNBUILT(PAD_SETTING, "PadSettingScreen")
 // PadSettingScreen
 
-UNBUILT(FEE_HISTORY, "FeeHistoryScreen")
 // FeeHistoryScreen
 
 } // namespace tendrel

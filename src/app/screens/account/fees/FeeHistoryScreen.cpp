@@ -1,0 +1,68 @@
+#include "app/screens/common/DesktopScreen.h"
+#include "platform/controls/List.h"
+
+namespace tendrel {
+namespace {
+
+constexpr QColor CREDIT{0x8A, 0xC6, 0x09};
+constexpr QColor DEBIT{0xFF, 0x00, 0x00};
+constexpr QColor NO_CHANGE{0x99, 0x99, 0x99};
+
+/// One fee record.
+struct HisVO {
+    QString custid;
+    QString operDate;
+    QString oper;
+    QString num; ///< The signed amount.
+    QString description;
+};
+
+RowText rowOf(const HisVO& record) {
+    const int amount = truncateToInt(toNumber(record.num));
+    const QColor color = amount == 0 ? NO_CHANGE : amount > 0 ? CREDIT : DEBIT;
+    return {.label = record.oper + '\n' + record.operDate, .accessory = record.num, .accessoryColor = color};
+}
+
+/// The chosen child's fee records, in the server's order.
+class FeeHistoryScreen final : public DesktopScreen {
+public:
+    static constexpr auto NAME = "FeeHistoryScreen";
+    FeeHistoryScreen() : DesktopScreen(NAME) { on(GOT_DATA, &FeeHistoryScreen::addRecord); }
+
+private:
+    static constexpr Topic<DataResultVO> GOT_DATA{"FeeHistoryScreenGOT_DATA"};
+
+    void initialize() override;
+    void addRecord(const Reply& reply);
+
+    ListCollection<HisVO> records_;
+};
+
+void FeeHistoryScreen::initialize() {
+    showTabBar(false);
+    const Header& header = addHeader({.back = leadingTo(Screens::MAIN_MENU)});
+
+    auto& list = add<List<HisVO>>();
+    list.setY(header.height());
+    list.setSize(width(), height() - header.height());
+    list.setStandardRows(rowOf);
+    list.setDataProvider(records_);
+
+    request(GOT_DATA, {TendrelCmdStr::QRY_BOSS_FEE_LIST, MyTools::myChild.operId},
+            {.type = SendCommandVO::QUEUE_SCREEN});
+}
+
+void FeeHistoryScreen::addRecord(const Reply& reply) {
+    if (reply.isRow() && !reply.failed())
+        records_.append({.custid = reply.text(1),
+                         .operDate = reply.text(2),
+                         .oper = reply.text(3),
+                         .num = reply.text(4),
+                         .description = reply.text(5)});
+}
+
+} // namespace
+
+const ScreenClass Screens::FEE_HISTORY = ScreenClass::of<FeeHistoryScreen>();
+
+} // namespace tendrel

@@ -1,0 +1,76 @@
+#include "app/screens/common/DesktopScreen.h"
+#include "app/screens/reports/tasklog/LogDetailListItem.h"
+#include "components/lists/PullToRefreshList.h"
+#include "components/text/CpuToGpuTextImage.h"
+#include "platform/io/Dates.h"
+
+namespace tendrel {
+namespace {
+
+/// One day's study log of a student, the latest entry first. Its switch data is a `LoggedDay`.
+class UserLoginInfDetailScreen final : public DesktopScreen {
+public:
+    static constexpr auto NAME = "UserLoginInfDetailScreen";
+    UserLoginInfDetailScreen() : DesktopScreen(NAME) { on(GET_LOG_DETAIL, &UserLoginInfDetailScreen::receiveEntry); }
+
+private:
+    static constexpr Topic<DataResultVO> GET_LOG_DETAIL{"UserLoginInfDetailScreenGetLogDetail"};
+
+    void initialize() override;
+    void onDispose() override;
+    void receiveEntry(const Reply& reply);
+    void showEntries();
+
+    PullToRefreshList* list_ = nullptr;
+    std::vector<UserLoginInfDetailVO> entries_;
+};
+
+void UserLoginInfDetailScreen::initialize() {
+    const auto [userId, date] = dataAs<LoggedDay>();
+    setBackdrop(Palette::SURFACE);
+    Header& header = addHeader({.back = leadingTo(Screens::USER_LOGIN_INF, userId), .height = 50});
+    header.addAt<CpuToGpuTextImage>(Header::Place::Center, 380, 70, formatDate(date, "yyyy-M-d"), "", 42, Qt::black,
+                                    true);
+
+    LogDetailListItem::buildFont();
+    list_ = &add<PullToRefreshList>();
+    list_->setY(header.height() + 1);
+    list_->setSize(325, MyTools::standHeight - list_->y());
+    list_->setGap(5);
+    list_->startRefresh();
+
+    const QString day = formatDate(date);
+    request(GET_LOG_DETAIL, {TendrelCmdStr::QUERY_DEALTR, userId, day, day},
+            {.type = SendCommandVO::QUEUE_SCREEN, .onDropped = [this] { showEntries(); }});
+}
+
+void UserLoginInfDetailScreen::onDispose() {
+    DesktopScreen::onDispose();
+    setBackdrop(QColor(0xEEEEEE));
+}
+
+void UserLoginInfDetailScreen::receiveEntry(const Reply& reply) {
+    if (reply.isEnd())
+        return showEntries();
+    entries_.push_back({.rrl = reply.text(4),
+                        .startT = reply.text(5),
+                        .endT = reply.text(6),
+                        .learnT = truncateToInt(reply.number(7)),
+                        .numRigth = truncateToInt(reply.number(8)),
+                        .numWrong = truncateToInt(reply.number(9)),
+                        .numTotal = truncateToInt(reply.number(10))});
+}
+
+void UserLoginInfDetailScreen::showEntries() {
+    for (; !entries_.empty(); entries_.pop_back())
+        list_->addItem<LogDetailListItem>(entries_.back());
+    list_->endRefresh();
+    list_->setUsePullRefresh(false);
+    list_->setUseBottomMore(false);
+}
+
+} // namespace
+
+const ScreenClass Screens::USER_LOGIN_INF_DETAIL = ScreenClass::of<UserLoginInfDetailScreen>();
+
+} // namespace tendrel

@@ -1,0 +1,82 @@
+#include "server/commands/PadSettings.h"
+
+#include "platform/controls/Check.h"
+#include "shared/names/CmdStr.h"
+#include "support/Parent.h"
+
+namespace tendrel {
+namespace {
+
+enum Setting { Chat, Music };
+
+struct PadSwitches : AppTest {
+    PadSwitches() { parent.signIn(); }
+
+    Check& box(Setting setting) { return *parent.findAll<Check>().at(setting); }
+
+    QString& flags = server.state<standin::PadSettings>().flags[School::ONLY_CHILD_ID];
+};
+
+TEST_F(PadSwitches, ChangeTheirOwnCharacterOfTheFlagString) {
+    struct Case {
+        QString before;
+        Setting tapped;
+        QString after;
+        QString label;
+    };
+    const Case cases[] = {{"YN", Music, "YY", "学习背景音乐：开"},
+                          {"YNNY", Chat, "NNNY", "平板聊天：关"},
+                          {"Y", Music, "YY", "学习背景音乐：开"},
+                          {"", Music, "NY", "学习背景音乐：开"},
+                          {"yY", Chat, "YY", "平板聊天：开"}};
+    for (const auto& [before, tapped, after, label] : cases) {
+        flags = before;
+        parent.open(Screens::PAD_SETTING);
+        EXPECT_FALSE(parent.shows(label));
+
+        parent.tap(box(tapped));
+        EXPECT_EQ(flags, after);
+        EXPECT_TRUE(parent.shows(label));
+        EXPECT_THAT(parent.toasts(), ElementsAre("设置成功"));
+        parent.back().advance(1s);
+        EXPECT_EQ(parent.screen(), "MainMenuScreen");
+    }
+}
+
+TEST_F(PadSwitches, TakeOneChangeAtATime) {
+    server.hold(CmdStr::SET_CHAT_STAT);
+    parent.open(Screens::PAD_SETTING).tap(box(Chat)).tap(box(Music)).tap(box(Chat));
+    EXPECT_THAT(parent.toasts(), ElementsAre("修改提交中，请稍后", "修改提交中，请稍后"));
+    EXPECT_FALSE(box(Chat).isSelected() || box(Music).isSelected());
+
+    server.release(CmdStr::SET_CHAT_STAT);
+    parent.advance(1s);
+    parent.tap(box(Music));
+    EXPECT_EQ(flags, "NYNY");
+    EXPECT_THAT(server.requests(CmdStr::SET_CHAT_STAT), SizeIs(2));
+}
+
+TEST_F(PadSwitches, FlipBackWhenTheServerFailsAndStartAgainFromTheConfirmedString) {
+    parent.open(Screens::PAD_SETTING);
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(CmdStr::SET_CHAT_STAT, fault);
+        parent.tap(box(Chat));
+        EXPECT_THAT(parent.toasts(), AllOf(Contains("设置失败"), Not(Contains("设置成功"))));
+        EXPECT_TRUE(box(Chat).isSelected() && parent.shows("平板聊天：开"));
+    }
+    parent.tap(box(Music));
+    EXPECT_EQ(flags, "YYNY");
+}
+
+TEST_F(PadSwitches, AreDisabledWithoutAFlagString) {
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(CmdStr::QRY_CHAT_STAT, fault);
+        parent.open(Screens::PAD_SETTING).tap(box(Chat)).tap(box(Music));
+        EXPECT_TRUE(box(Chat).isDisabled() && box(Music).isDisabled());
+        parent.tap("backBtn").advance(1s);
+    }
+    EXPECT_THAT(server.requests(CmdStr::SET_CHAT_STAT), IsEmpty());
+}
+
+} // namespace
+} // namespace tendrel
