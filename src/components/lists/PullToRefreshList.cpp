@@ -118,6 +118,7 @@ void PullToRefreshList::startRefresh() {
     isLoading_ = true;
     header_.setState(PullHeader::State::Refreshing);
     scroller_.setPaddingTop(PullHeader::HEIGHT);
+    placeHolders();
     scroller_.scrollTo(0, 200ms);
 }
 

@@ -1,5 +1,6 @@
-#include "app/screens/reports/tasklog/LogDetailListItem.h"
+#include "app/screens/reports/tasklog/TaskLogRecords.h"
 #include "components/calendar/Calendar.h"
+#include "components/lists/PullHolders.h"
 #include "components/lists/PullToRefreshList.h"
 #include "support/Parent.h"
 
@@ -102,6 +103,7 @@ TEST_F(TaskLog, StopsRefreshingAfterAFailureAndCannotBePulledAgain) {
     openDay();
     const auto& list = parent.the<PullToRefreshList>();
     EXPECT_TRUE(list.isLoading());
+    EXPECT_EQ(parent.the<PullHeader>().y(), 0);
 
     server.release(TendrelCmdStr::QUERY_DEALTR);
     parent.advance(1s);
