@@ -21,12 +21,6 @@ UNBUILT(CHILD_SELECTOR, "ChildSelectorScreen")
 UNBUILT(TASK_DO_INF, "TaskDoInfScreen")
 // TaskDoInfScreen
 
-UNBUILT(TENDREL_FAQ, "TendrelFAQScreen")
-// TendrelFAQScreen
-
-UNBUILT(NOTICE_DETAIL, "NoticeDetailScreen")
-// NoticeDetailScreen
-
 UNBUILT(MAIN_MENU, "MainMenuScreen")
 // MainMenuScreen
 

@@ -1,0 +1,121 @@
+#include "app/screens/account/notices/QuestionView.h"
+
+#include "app/state/MyTools.h"
+#include "framework/link/Request.h"
+#include "platform/controls/Button.h"
+#include "platform/display/Quad.h"
+#include "platform/messaging/Facade.h"
+#include "shared/names/CoreConst.h"
+#include "shared/names/TendrelCmdStr.h"
+#include "shared/records/ToastVO.h"
+
+namespace tendrel {
+namespace {
+
+constexpr Topic<DataResultVO> GET_FAQ_LIST{"TendrelFAQScreenGetFAQList"};
+constexpr Topic<DataResultVO> SEND_FAQ{"TendrelFAQScreenSendFAQ"};
+
+constexpr int PAGE_SIZE = 10;
+constexpr auto ANSWER_SEPARATOR = "@&#";
+constexpr double BAR_HEIGHT = 50;
+constexpr Duration SCROLL_TIME = 300ms;
+/// Dark enough for the answers' pale bubbles to stand out.
+constexpr QRgb BACKDROP = 0xEBEBEB;
+
+} // namespace
+
+QuestionView::QuestionView(const QRectF& place) {
+    setPosition(place.topLeft());
+    setSize(place.size());
+    setVisible(false);
+    add<Quad>(width(), height(), BACKDROP);
+
+    chat_ = &add<mycomponent::ChatBox>();
+    chat_->setSize(width(), height() - BAR_HEIGHT);
+    chat_->setItemRenderer<mycomponent::ChatBoxItemRenderer>();
+    chat_->setNeedBottomLoad(false);
+    chat_->newerWanted().connect(*this, [this] {
+        isPulled_ = true;
+        requestPage();
+    });
+    addInputBar();
+
+    Facade::core().listen(*this, GET_FAQ_LIST, [this](const DataResultVO& package) { receivePage(package); });
+    Facade::core().listen(*this, SEND_FAQ, [this](const DataResultVO& package) { showSent(package); });
+}
+
+void QuestionView::addInputBar() {
+    constexpr double MARGIN = 8;
+    constexpr QSizeF BUTTON_SIZE{64, BAR_HEIGHT - 2 * MARGIN};
+    auto& bar = add<Quad>(MyTools::standWidth, BAR_HEIGHT, 0xDDDDDD);
+    bar.setY(chat_->height());
+
+    auto& button = bar.add<Button>("发送");
+    button.setSize(BUTTON_SIZE);
+    button.setPosition(bar.width() - MARGIN - button.width(), MARGIN);
+    button.triggered.connect(*this, [this] { sendQuestion(); });
+
+    input_ = &bar.add<TextInput>(
+        TextInputOptions{.prompt = "请提问", .size = 14, .maxChars = 50, .returnKey = Qt::EnterKeySend});
+    input_->setSize(button.x() - 2 * MARGIN, button.height());
+    input_->setPosition(MARGIN, MARGIN);
+    input_->entered.connect(*this, [this] { sendQuestion(); });
+}
+
+void QuestionView::open() {
+    setVisible(true);
+    requestPage();
+}
+
+void QuestionView::close() {
+    input_->stopEditing();
+    setVisible(false);
+}
+
+void QuestionView::requestPage() {
+    // A second request would start at the same count, and bring the same questions again.
+    if (std::exchange(isFetching_, true))
+        return;
+    const auto giveUp = [this] {
+        isFetching_ = isPulled_ = false;
+        chat_->stopLoading();
+    };
+    sendRequest(*this, GET_FAQ_LIST,
+                {TendrelCmdStr::PAR_SELECT_FAQ_INFO, MyTools::myChild.operId, questionCount_, PAGE_SIZE},
+                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .onDropped = giveUp});
+}
+
+void QuestionView::receivePage(const Reply& reply) {
+    if (reply.isRow()) {
+        ++questionCount_;
+        const QString firstLine = reply.text(6) + '\n';
+        const QStringList parts = reply.text(9).split(ANSWER_SEPARATOR);
+        if (const QString answer = parts.value(1); !answer.isEmpty())
+            page_.push_back({firstLine + answer, Bubble::Direct::Left});
+        page_.push_back({firstLine + parts.front(), Bubble::Direct::Right});
+        return;
+    }
+    isFetching_ = false;
+    std::ranges::reverse(page_);
+    chat_->appendNewData(std::exchange(page_, {}));
+    if (!std::exchange(isPulled_, false))
+        chat_->scrollToEnd(SCROLL_TIME);
+}
+
+void QuestionView::sendQuestion() {
+    const QString question = input_->text();
+    if (question.trimmed().isEmpty())
+        return;
+    sendRequest(*this, SEND_FAQ, {TendrelCmdStr::SEND_FAQ, MyTools::myChild.operId, "家长提问", 0, "H", question},
+                {.para = question, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+}
+
+void QuestionView::showSent(const Reply& reply) {
+    if (reply.failed())
+        return Facade::core().sendNotification(CoreConst::TOAST, {"发送失败", 1s});
+    chat_->appendOldData({{reply.para<QString>(), Bubble::Direct::Right}});
+    input_->setText({});
+    chat_->scrollToEnd(SCROLL_TIME);
+}
+
+} // namespace tendrel

@@ -1,0 +1,198 @@
+#include "server/commands/Notices.h"
+
+#include "app/screens/account/notices/NoticeItemRenderer.h"
+#include "support/FeedTest.h"
+
+namespace tendrel {
+namespace {
+
+using namespace TendrelCmdStr;
+
+struct Notices : FeedTest {
+    void openWith(int count) {
+        sent = &server.state<standin::Notices>().give(School::ONLY_CHILD_ID, count);
+        parent.signIn().openTab("notify");
+    }
+    void confirm(const QString& button) {
+        parent.tap(button).advance(500ms);
+        parent.tap("确定").advance(1s);
+    }
+    QStringList pageStarts() const { return parameters(QRY_VYR_NOTICE, 3); }
+
+    std::vector<standin::Notice>* sent = nullptr;
+};
+
+TEST_F(Notices, ArePagedAndComeBackFromTheDetailAsTheyWereLeft) {
+    parent.signIn();
+    EXPECT_TRUE(parent.shows("notifyListTips"));
+    server.state<standin::Notices>().give(School::ONLY_CHILD_ID, 45);
+    parent.openTab("notify");
+    EXPECT_FALSE(parent.shows("notifyListTips"));
+    EXPECT_THAT(server.lastParameters(QRY_VYR_NOTICE), ElementsAre(School::ONLY_CHILD_ID, "", "0", "20"));
+
+    pullPastEnd();
+    parent.drag({160, 450}, {160, 200});
+    const double position = list().scrollPosition();
+    EXPECT_EQ(colorOf("通知21"), QColor(0x202020));
+    parent.tap("通知21").advance(1s);
+    EXPECT_EQ(parent.screen(), "NoticeDetailScreen");
+    EXPECT_FALSE(parent.showsTabBar());
+
+    parent.back().advance(1s);
+    EXPECT_DOUBLE_EQ(list().scrollPosition(), position);
+    EXPECT_EQ(colorOf("通知21"), QColor(0x999999));
+    EXPECT_TRUE(parent.showsTabBar());
+
+    pullPastEnd();
+    EXPECT_EQ(ids().size(), 45);
+    pullDown();
+    EXPECT_EQ(ids().size(), 20);
+    EXPECT_THAT(pageStarts(), ElementsAre("0", "20", "40", "0"));
+}
+
+TEST_F(Notices, AreShortenedInTheListAndWholeInTheDetail) {
+    const QString title(16, u'题');
+    const QString content(900, u'文');
+    auto& notices = server.state<standin::Notices>().give(School::ONLY_CHILD_ID, 2);
+    notices[0].title = title;
+    notices[0].content = content;
+    notices[1].title = title.left(15);
+    parent.signIn().openTab("notify");
+    EXPECT_THAT(parent.texts(), IsSupersetOf({title.left(15) + "...", content.left(35) + "...", title.left(15)}));
+
+    parent.tap(title.left(15) + "...").advance(1s);
+    EXPECT_THAT(parent.texts(), IsSupersetOf({title, content, QString("昨天 19:30")}));
+    for (int drags = 0; drags < 4; ++drags)
+        parent.drag({160, 500}, {160, 100}).advance(1s);
+    EXPECT_NEAR(parent.find(content)->stageBounds().bottom(), stage().size().height() - 20, 2);
+}
+
+TEST_F(Notices, AreNotSkippedAfterAFailedPageOrAfterDeletes) {
+    openWith(45);
+    server.failNext(QRY_VYR_NOTICE, Fault::ErrorStatus);
+    pullPastEnd();
+    EXPECT_EQ(ids().size(), 20);
+
+    parent.tap("编辑").tap("通知19").tap("通知20");
+    confirm("item_del");
+    pullPastEnd();
+    EXPECT_THAT(pageStarts(), ElementsAre("0", "20", "18"));
+    EXPECT_THAT(ids().mid(17, 2), ElementsAre("18", "21"));
+    EXPECT_TRUE(parent.shows("编辑"));
+}
+
+TEST_F(Notices, AreDeletedOneByOneInListOrderAndFetchedAnewAfterwards) {
+    openWith(4);
+    parent.tap("编辑").advance(1s);
+    parent.tap("item_del").advance(500ms);
+    EXPECT_FALSE(parent.shows("确定"));
+    EXPECT_FALSE(parent.showsTabBar());
+
+    parent.tap("通知4").tap("通知3").tap("通知2").tap("通知3");
+    confirm("item_del");
+    EXPECT_THAT(ids(), ElementsAre("1", "3"));
+    parent.tap("取消").advance(1s);
+    parent.openTab("me").openTab("notify").tap("编辑").tap("全选").advance(1s);
+    confirm("item_del");
+
+    EXPECT_THAT(parameters(DEL_NOTICE, 1), ElementsAre("2", "4", "1", "3"));
+    EXPECT_THAT(pageStarts(), ElementsAre("0", "0"));
+    pullDown();
+    EXPECT_TRUE(parent.shows("暂无消息"));
+}
+
+TEST_F(Notices, AreAllMarkedReadButThoseThatAlreadyAre) {
+    openWith(3);
+    parent.tap("通知2").advance(1s);
+    parent.tap("backBtn").advance(1s);
+    parent.tap("编辑").advance(1s);
+    confirm("item_all_readed");
+
+    EXPECT_THAT(parameters(SET_NOTICE_READED, 1), ElementsAre("2", "1", "3"));
+    EXPECT_THAT(*sent, Each(::testing::Field(&standin::Notice::isRead, true)));
+    EXPECT_EQ(colorOf("通知3"), QColor(0x999999));
+}
+
+TEST_F(Notices, StayAsTheyWereAndEndTheRunWhenTheServerRefuses) {
+    openWith(3);
+    parent.tap("编辑").tap("全选").advance(1s);
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.forgetRequests();
+        server.failNext(DEL_NOTICE, fault);
+        server.failNext(SET_NOTICE_READED, fault);
+        confirm("item_del");
+        confirm("item_all_readed");
+
+        EXPECT_THAT(parameters(DEL_NOTICE, 1), ElementsAre("1"));
+        EXPECT_THAT(parameters(SET_NOTICE_READED, 1), ElementsAre("1"));
+        EXPECT_THAT(list().selectedIndices(), SizeIs(3));
+        EXPECT_EQ(colorOf("通知1"), QColor(0x202020));
+    }
+}
+
+TEST_F(Notices, OpenUnreadWhenTheMarkIsRefused) {
+    openWith(1);
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(SET_NOTICE_READED, fault);
+        parent.tap("通知1").advance(1s);
+        EXPECT_EQ(parent.screen(), "NoticeDetailScreen");
+        parent.back().advance(1s);
+        EXPECT_EQ(colorOf("通知1"), QColor(0x202020));
+    }
+}
+
+TEST_F(Notices, OpenWhileAPageIsStillOnItsWay) {
+    openWith(25);
+    server.hold(QRY_VYR_NOTICE);
+    pullPastEnd();
+    parent.tap("通知20");
+    server.release(QRY_VYR_NOTICE);
+    parent.advance(1s);
+
+    EXPECT_EQ(parent.screen(), "NoticeDetailScreen");
+    EXPECT_TRUE(sent->at(19).isRead);
+}
+
+TEST_F(Notices, CanBePulledInAfterAFailedFirstPageAlsoIntoEditMode) {
+    server.failNext(QRY_VYR_NOTICE, Fault::OneByteError);
+    openWith(2);
+    EXPECT_TRUE(parent.shows("加载失败，请下拉重试"));
+
+    server.hold(QRY_VYR_NOTICE);
+    pullDown();
+    parent.tap("编辑");
+    server.release(QRY_VYR_NOTICE);
+    parent.advance(1s);
+    parent.tap("通知2");
+    EXPECT_THAT(list().selectedIndices(), ElementsAre(1));
+    EXPECT_FALSE(parent.shows("加载失败，请下拉重试"));
+}
+
+TEST_F(Notices, NeedOnlyAScreenfulOfRowsForTenThousand) {
+    constexpr int COUNT = 10'000;
+    // All in one page, which spares the test five hundred pulls.
+    server.on(QRY_VYR_NOTICE, [page = server.handler(QRY_VYR_NOTICE)](standin::Request request) {
+        request.fields[4] = QByteArray::number(COUNT);
+        auto answer = page(request);
+        answer.batchSize = 200;
+        return answer;
+    });
+    openWith(COUNT);
+    ASSERT_TRUE(parent.waitUntil([&] { return list().dataProvider().size() == COUNT; }));
+    parent.tap("编辑").tap("全选").advance(1s);
+    EXPECT_THAT(list().selectedIndices(), SizeIs(COUNT));
+
+    parent.tap("取消").tap("通知10000").advance(1s);
+    parent.back().advance(1s);
+    EXPECT_TRUE(parent.shows("通知10000"));
+    parent.drag({160, 100}, {160, 500}).advance(1s);
+    const auto isRow = [](DisplayObject* child) { return dynamic_cast<NoticeItemRenderer*>(child) != nullptr; };
+    EXPECT_THAT(std::ranges::count_if(list().content().childObjects(), isRow), AllOf(Ge(5), Le(7)));
+
+    const int frames = parent.framesDrawn();
+    parent.advance(2s);
+    EXPECT_EQ(parent.framesDrawn(), frames);
+}
+
+} // namespace
+} // namespace tendrel

@@ -1,0 +1,103 @@
+#include "server/commands/Questions.h"
+
+#include "components/chat/ChatBox.h"
+#include "platform/controls/TextInput.h"
+#include "support/Parent.h"
+
+namespace tendrel {
+namespace {
+
+using namespace TendrelCmdStr;
+using mycomponent::ChatBox;
+using mycomponent::ChatBoxItemVO;
+
+struct Questions : AppTest {
+    Questions() {
+        asked.clear();
+        parent.signIn().openTab("notify");
+    }
+
+    void ask(int count) {
+        for (int number = 1; number <= count; ++number)
+            asked.insert(asked.begin(), {"时间", "问" + QString::number(number)});
+    }
+    void openChat() { parent.tap("chat_faq_down").advance(1s); }
+    /// Each begins with its side.
+    QStringList bubbles() {
+        QStringList texts;
+        for (const ChatBoxItemVO& bubble : parent.the<ChatBox>().dataProvider())
+            texts += (bubble.direct == ChatBoxItemVO::Direct::Left ? "<" : ">") + bubble.content;
+        return texts;
+    }
+
+    std::vector<standin::Question>& asked = server.state<standin::Questions>().byStudent[School::ONLY_CHILD_ID];
+};
+
+TEST_F(Questions, StandOldestFirstEachAboveItsAnswer) {
+    asked = {{"四", "丁"}, {"三", "丙@&#"}, {"二", "乙@&#答乙@&#多余"}, {"一", "甲@&#答甲"}};
+    parent.tap("编辑");
+    openChat();
+
+    EXPECT_THAT(bubbles(), ElementsAre(">一\n甲", "<一\n答甲", ">二\n乙", "<二\n答乙", ">三\n丙", ">四\n丁"));
+    EXPECT_THAT(parent.texts(), AllOf(Contains("四\n丁"), Each(Not(AnyOf("编辑", "取消", "全选")))));
+    EXPECT_TRUE(parent.showsTabBar());
+}
+
+TEST_F(Questions, GrowUpwardsByAPullOrByChoosingTheChatAgain) {
+    ask(35);
+    openChat();
+    parent.the<ChatBox>().scrollTo(0);
+    server.hold(PAR_SELECT_FAQ_INFO);
+    parent.drag({160, 100}, {160, 400}).advance(2s);
+    const double top = parent.find("时间\n问26")->stageBounds().top();
+    server.release(PAR_SELECT_FAQ_INFO);
+    parent.advance(1s);
+    EXPECT_NEAR(parent.find("时间\n问26")->stageBounds().top(), top, 1);
+
+    parent.tap("chat_msg_down");
+    EXPECT_THAT(parent.texts(), AllOf(Contains("编辑"), Not(Contains("发送"))));
+    openChat();
+    EXPECT_THAT(server.lastParameters(PAR_SELECT_FAQ_INFO), ElementsAre(School::ONLY_CHILD_ID, "20", "10"));
+    EXPECT_EQ(bubbles().size(), 30);
+    EXPECT_EQ(bubbles().front(), ">时间\n问6");
+    EXPECT_TRUE(parent.shows("时间\n问35"));
+}
+
+TEST_F(Questions, ComeOnceWhenTheChatIsChosenTwiceOnASlowLink) {
+    ask(2);
+    server.hold(PAR_SELECT_FAQ_INFO);
+    parent.tap("chat_faq_down").tap("chat_msg_down").tap("chat_faq_down").type("请提问", "新问题").tap("发送");
+    server.release(PAR_SELECT_FAQ_INFO);
+    parent.advance(1s);
+    EXPECT_THAT(bubbles(), ElementsAre(">时间\n问1", ">时间\n问2", ">新问题"));
+}
+
+TEST_F(Questions, ShowWhatWasSentNotWhatWasTypedSince) {
+    ask(10);
+    openChat();
+    parent.type("请提问", "  ").tap("发送");
+    EXPECT_THAT(server.requests(SEND_FAQ), IsEmpty());
+
+    server.hold(SEND_FAQ);
+    parent.type("  ", "周末也要学吗？").pressKey(Qt::Key_Return).type("还有");
+    server.release(SEND_FAQ);
+    parent.advance(1s);
+    EXPECT_THAT(server.lastParameters(SEND_FAQ),
+                ElementsAre(School::ONLY_CHILD_ID, "家长提问", "0", "H", "周末也要学吗？"));
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"周末也要学吗？", "请提问"}));
+}
+
+TEST_F(Questions, StayInTheInputWhenSendingFails) {
+    openChat();
+    parent.type("请提问", "在吗");
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(SEND_FAQ, fault);
+        parent.tap("发送").advance(1s);
+        EXPECT_THAT(parent.toasts(), Contains("发送失败"));
+        EXPECT_THAT(bubbles(), IsEmpty());
+        EXPECT_EQ(parent.the<TextInput>().text(), "在吗");
+    }
+}
+
+} // namespace
+} // namespace tendrel
