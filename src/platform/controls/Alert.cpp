@@ -6,7 +6,7 @@
 namespace tendrel {
 namespace {
 
-constexpr double CARD_WIDTH = 270;
+constexpr double CARD_WIDTH = 280;
 constexpr double CARD_RADIUS = 12;
 constexpr double MARGIN = 18;
 constexpr double INNER_WIDTH = CARD_WIDTH - 2 * MARGIN;

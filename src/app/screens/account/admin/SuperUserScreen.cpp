@@ -20,9 +20,6 @@ public:
         on(TendrelConst::VIEW_INIT_COMPLETE, [] { showTabBar(false); });
     }
 
-    /// The row for the login times was tapped. Nothing listens in this version.
-    Signal<> showTimeLimit;
-
 private:
     void initialize() override;
     void addRows(PullToRefreshList& list);
@@ -50,7 +47,7 @@ void SuperUserScreen::addRows(PullToRefreshList& list) {
     list.addItem<GameTimeRow>();
     list.addItem<ForcedPasswordRow>();
     list.addItem<UpdateValveRow>();
-    list.addItem<ButtonRow>("登录时间控制", [this] { showTimeLimit.emit(); });
+    list.addItem<ButtonRow>("登录时间控制", [this] { dispatched.emit("SHOW_TIME_LIMIT"); });
     list.addItem<DiamondRow>();
     list.addItem<PadFlagsRow>();
     list.addItem<ButtonRow>("退出登录", [this] { logOut(); });

@@ -1,0 +1,299 @@
+#include "app/screens/account/admin/GameTimeRow.h"
+#include "app/state/AppStores.h"
+#include "platform/controls/ScrollContainer.h"
+#include "server/commands/PadPasswords.h"
+#include "server/commands/PadSettings.h"
+#include "server/commands/Wallets.h"
+#include "shared/names/CmdStr.h"
+#include "support/Parent.h"
+
+namespace tendrel {
+namespace {
+
+using standin::Answer;
+
+constexpr auto GAME_TIME = "返还游戏时间、金币";
+constexpr auto FAULTS = {Fault::ErrorStatus, Fault::OneByteError};
+
+struct BackOffice : AppTest {
+    BackOffice() {
+        parent.signIn(School::SUPER_USER_PHONE);
+        server.forgetRequests();
+    }
+
+    /// Scrolls the row with that button into view.
+    DisplayObject& row(const QString& label) {
+        for (const double position : {0, 1000}) {
+            parent.the<ScrollContainer>().scrollTo(position);
+            for (Button* button : parent.findAll<Button>())
+                if (button->label() == label && button->stageBounds().top() > 55 &&
+                    button->stageBounds().bottom() < 550)
+                    return *button->parentObject();
+        }
+        throw Error("No row has the button " + label);
+    }
+
+    std::vector<TextInput*> inputs(const QString& label) {
+        std::vector<TextInput*> found;
+        for (DisplayObject* part : row(label).childObjects())
+            if (auto* input = dynamic_cast<TextInput*>(part))
+                found.push_back(input);
+        return found;
+    }
+
+    void fill(const QString& label, const QStringList& texts) {
+        const auto fields = inputs(label);
+        for (int index = 0; index < texts.size(); ++index) {
+            parent.tap(*fields.at(index)).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace);
+            parent.type(texts[index]);
+        }
+    }
+
+    /// Fills the row's inputs and taps its button. Gives the toasts that follow.
+    QStringList use(const QString& label, const QStringList& texts = {}) {
+        fill(label, texts);
+        parent.tap(label).advance(1s);
+        return parent.toasts();
+    }
+
+    QStringList release(const QString& command) {
+        server.release(command);
+        parent.advance(1s);
+        return parent.toasts();
+    }
+
+    QStringList returnGameTime() {
+        sendRequest(GameTimeRow::GET_ALL_YULE_INFO, {TendrelCmdStr::QRY_ELNARGS_INFO, "1001"});
+        parent.advance(2s);
+        return parent.toasts();
+    }
+
+    standin::Wallets::Wallet& wallet(const QString& id) { return server.state<standin::Wallets>().byId.at(id); }
+};
+
+TEST_F(BackOffice, HasNoTabBarAndIsLeftOnlyByLoggingOut) {
+    EXPECT_FALSE(parent.showsTabBar());
+    parent.back();
+    EXPECT_THAT(use("登录时间控制"), IsEmpty());
+    EXPECT_THAT(use(GAME_TIME, {"1001"}), ElementsAre("还用不了O..."));
+    EXPECT_EQ(parent.screen(), "SuperUserScreen");
+    EXPECT_THAT(server.commands(), IsEmpty());
+
+    use("退出登录");
+    EXPECT_TRUE(parent.shows("loginBtn"));
+    EXPECT_EQ(appSettings().getValue(TendrelConfigProxy::AUTO_LOGIN), "0");
+}
+
+TEST_F(BackOffice, IgnoresATapOnARowThatLacksAnInput) {
+    const std::pair<QString, QStringList> cases[] = {
+        {"今天任务情况", {" "}},        {"查询学生", {" "}},
+        {"上传日志", {"x1"}},           {"任务日志", {"x1"}},
+        {"强制修改密码", {"x1", "ab"}}, {"强制修改密码", {"1001", " "}},
+        {"修改下载开关", {"Y", " "}},   {"修改下载开关", {" ", "1002"}},
+        {"查询钻石", {"x1"}},           {"修改聊天", {"", "YY"}},
+    };
+    for (const auto& [label, texts] : cases)
+        EXPECT_THAT(use(label, texts), IsEmpty()) << qPrintable(label);
+    EXPECT_THAT(server.commands(), IsEmpty());
+    EXPECT_EQ(parent.screen(), "SuperUserScreen");
+}
+
+TEST_F(BackOffice, OpensTodaysTasksOfAnyStudentAndComesBackOnASwipe) {
+    for (const auto& [id, name] : {std::pair{"1003", "李思琪"}, {"9999", ""}}) {
+        use("今天任务情况", {id});
+        EXPECT_THAT(server.lastParameters(CmdStr::SELECT_STUDENT), ElementsAre("", id));
+        EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+        EXPECT_EQ(MyTools::myChild, (ChildVO{.operId = id, .realName = name}));
+
+        parent.drag({20, 300}, {300, 300}).advance(2s);
+        EXPECT_EQ(parent.screen(), "SuperUserScreen");
+    }
+}
+
+TEST_F(BackOffice, NamesTheStudentWhoWasAskedForLast) {
+    server.hold(CmdStr::SELECT_STUDENT);
+    use("今天任务情况", {"1001"});
+    use("今天任务情况", {"1002"});
+    release(CmdStr::SELECT_STUDENT);
+    EXPECT_EQ(MyTools::myChild, (ChildVO{.operId = "1002", .realName = "李思远"}));
+}
+
+TEST_F(BackOffice, OpensTheTaskLogOfTheTypedStudentAndComesBackOnASwipe) {
+    use("任务日志", {"1002"});
+    EXPECT_EQ(parent.screen(), "UserLoginInfScreen");
+    parent.drag({20, 300}, {300, 300}).advance(1s);
+    EXPECT_EQ(parent.screen(), "SuperUserScreen");
+}
+
+TEST_F(BackOffice, SearchesByIdOrByName) {
+    EXPECT_THAT(use("查询学生", {"小明"}),
+                ElementsAre("\nID: 1001   wangxm   王小明   正常\n\nID: 1006   zhangxm   张小明   观察\n\n"));
+    EXPECT_THAT(server.lastParameters(CmdStr::SEARCH_STUDENT), ElementsAre("*", "*", "*", "小明", "*"));
+
+    EXPECT_THAT(use("查询学生", {"12ab"}), ElementsAre("\n"));
+    EXPECT_THAT(server.lastParameters(CmdStr::SEARCH_STUDENT), ElementsAre("12ab", "*", "*", "*", "*"));
+
+    server.school().find("1007")->state = "Q";
+    EXPECT_THAT(use("查询学生", {"1007"}), ElementsAre("\nID: 1007   liuzh   刘子涵   Q\n\n"));
+}
+
+TEST_F(BackOffice, SwitchesTheLogUploadAndWritesThePadFlags) {
+    EXPECT_THAT(use("上传日志", {"1002"}), ElementsAre("成功设置： 1002 上传日志！"));
+    EXPECT_THAT(server.lastParameters(CmdStr::CHG_LOG_STAT), ElementsAre("1002", "2"));
+    parent.tap("系统");
+    use("上传日志");
+    EXPECT_THAT(server.lastParameters(CmdStr::CHG_LOG_STAT), ElementsAre("1002", "1"));
+
+    EXPECT_THAT(use("修改聊天", {"1002", "NY"}), ElementsAre("聊天状态修改成功！"));
+    EXPECT_EQ(server.state<standin::PadSettings>().flags["1002"], "NY");
+}
+
+TEST_F(BackOffice, ForcesAPasswordOnlyOnTheStudentWithTheTypedId) {
+    const auto& passwords = server.state<standin::PadPasswords>().byCode;
+    EXPECT_THAT(use("强制修改密码", {"100", "abc123"}), ElementsAre("强制修改密码失败"));
+    EXPECT_THAT(passwords, IsEmpty());
+    EXPECT_THAT(parent.texts(), AllOf(Contains("••••••"), Not(Contains("abc123"))));
+
+    server.school().students.front().id = "10021";
+    server.hold(CmdStr::SEARCH_STUDENT);
+    use("强制修改密码", {"1002", "abc123"});
+    fill("强制修改密码", {"10021", "other"});
+    EXPECT_THAT(release(CmdStr::SEARCH_STUDENT), ElementsAre("强制修改密码成功"));
+    EXPECT_THAT(passwords, ElementsAre(Pair("lisy", "abc123")));
+}
+
+TEST_F(BackOffice, WritesOnlyWhatChangedOfTheValveAndItsList) {
+    EXPECT_THAT(use("修改下载开关"), IsEmpty());
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"N", "1001,1003"}));
+    EXPECT_THAT(use("修改下载开关", {"y"}), ElementsAre("请输入正确的开关符号：Y/N"));
+    EXPECT_THAT(server.commands(), IsEmpty());
+
+    EXPECT_THAT(use("修改下载开关", {"Y"}), ElementsAre("下载开关修改成功： Y"));
+    EXPECT_THAT(server.lastParameters(TendrelCmdStr::UPDATE_SYS_PARAM),
+                ElementsAre("@SYSTEMPARAM", "S_SYSTEM_DOWNFIL", "S_SYSTEM_DOWNFIL", "Y", "更新版本阀门控制 N控制 Y开放",
+                            "", "", "0", "82"));
+    EXPECT_THAT(use("修改下载开关", {"Y", "1002"}), ElementsAre("下载名单修改成功： 1002"));
+    EXPECT_THAT(
+        server.lastParameters(TendrelCmdStr::UPDATE_SYS_PARAM),
+        ElementsAre("@SYSTEMPARAM", "S_SYSTEM_STU", "S_SYSTEM_STU", "1002", "不受阀门控制学生标识", "", "", "2", "82"));
+
+    server.failNext(TendrelCmdStr::UPDATE_SYS_PARAM, Fault::OneByteError);
+    EXPECT_THAT(use("修改下载开关", {"N", "1004"}), IsSupersetOf({"下载开关修改失败", "下载名单修改成功： 1004"}));
+    EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关修改成功： N"));
+}
+
+TEST_F(BackOffice, RemembersTheValveAndItsListAsTheyWereSent) {
+    server.hold(TendrelCmdStr::UPDATE_SYS_PARAM);
+    use("修改下载开关", {"Y", "1002"});
+    fill("修改下载开关", {"N", "1004"});
+    EXPECT_THAT(release(TendrelCmdStr::UPDATE_SYS_PARAM),
+                ElementsAre("下载开关修改成功： Y", "下载名单修改成功： 1002"));
+    EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关修改成功： N", "下载名单修改成功： 1004"));
+}
+
+TEST_F(BackOffice, DoesNotCutOffAnExemptListThatIsTooLongForItsInput) {
+    server.on(TendrelCmdStr::QUERY_SYS_PARAM, Answer::rows({{"", "S_SYSTEM_STU", QString("1001,").repeated(8)}}));
+    parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER);
+    EXPECT_THAT(use("修改下载开关", {"Y"}), ElementsAre("下载开关修改成功： Y"));
+}
+
+TEST_F(BackOffice, ReadsDiamondsBeforeItWritesThem) {
+    wallet("1001").diamonds = 37;
+    use("查询钻石", {"1001"});
+    EXPECT_TRUE(parent.shows("37"));
+    EXPECT_THAT(use("修改"), IsEmpty());
+
+    use("查询钻石");
+    fill("修改", {"1002"});
+    server.on(CmdStr::SEL_GAME_WALLET, Answer::single({"", "", "5"}, "100"));
+    use("查询钻石");
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"查询钻石", "37"}));
+    EXPECT_THAT(server.requests(CmdStr::IN_UP_GAME_WALLET), IsEmpty());
+}
+
+TEST_F(BackOffice, WritesDiamondsAndReportsAFailure) {
+    wallet("1001").diamonds = 37;
+    const auto write = [&] {
+        use("查询钻石", {"1001"});
+        parent.type("37", "50");
+        return use("修改");
+    };
+    for (const Fault fault : FAULTS) {
+        server.failNext(CmdStr::IN_UP_GAME_WALLET, fault);
+        EXPECT_THAT(write(), AllOf(Contains("钻石修改失败！"), Not(Contains("钻石修改成功！"))));
+    }
+    EXPECT_THAT(write(), ElementsAre("钻石修改成功！"));
+    EXPECT_THAT(server.lastParameters(CmdStr::IN_UP_GAME_WALLET), ElementsAre("1001", "SYSTEM.GAMEGOLD", "50"));
+    EXPECT_TRUE(parent.shows("查询钻石"));
+}
+
+TEST_F(BackOffice, IgnoresABalanceThatArrivesAfterTheIdWasChanged) {
+    server.hold(CmdStr::SEL_GAME_WALLET);
+    use("查询钻石", {"1001"});
+    fill("查询钻石", {"1002"});
+    release(CmdStr::SEL_GAME_WALLET);
+    EXPECT_EQ(inputs("查询钻石").back()->text(), "");
+}
+
+TEST_F(BackOffice, ReportsNoFailedWriteAsDone) {
+    const struct {
+        QString label;
+        QStringList texts;
+        QString command;
+        QString failure;
+    } cases[] = {
+        {"上传日志", {"1001"}, CmdStr::CHG_LOG_STAT, "设置失败！"},
+        {"强制修改密码", {"1001", "abc"}, CmdStr::SEARCH_STUDENT, "强制修改密码失败"},
+        {"强制修改密码", {"1001", "abc"}, TendrelCmdStr::SET_PWD_FORCE, "强制修改密码失败"},
+        {"修改下载开关", {"Y"}, TendrelCmdStr::UPDATE_SYS_PARAM, "下载开关修改失败"},
+        {"修改下载开关", {"N", "1002"}, TendrelCmdStr::UPDATE_SYS_PARAM, "下载名单修改失败"},
+        {"修改聊天", {"1001", "YY"}, CmdStr::SET_CHAT_STAT, "聊天状态修改失败！"},
+    };
+    for (const auto& each : cases) {
+        for (const Fault fault : FAULTS) {
+            server.failNext(each.command, fault);
+            const QStringList toasts = use(each.label, each.texts);
+            EXPECT_THAT(toasts, Contains(each.failure));
+            EXPECT_THAT(toasts.filter("成功"), IsEmpty());
+        }
+    }
+}
+
+TEST_F(BackOffice, ReturnsTodaysGameTimeAndItsCoinsToTheStudentItBeganWith) {
+    const auto record = [](const char* type, int minutes, const char* time) {
+        return Fields{"1001", type, "3", "d1", "d2", "d3", "d4", minutes, 60, time};
+    };
+    server.on(TendrelCmdStr::QRY_ELNARGS_INFO,
+              Answer::rows({record("00.G", 5, "20250416-080000"), record("00.G", 25, "20250416-180000"),
+                            record("00.M", 7, "20250416-180000"), record("00.G", 9, "20250415-180000")}));
+    wallet("1001").coins = 100;
+    fill(GAME_TIME, {"1001"});
+    server.hold(TendrelCmdStr::INT_UP_ELNARGS_INFO);
+    returnGameTime();
+    fill(GAME_TIME, {"1002"});
+
+    EXPECT_THAT(release(TendrelCmdStr::INT_UP_ELNARGS_INFO), ElementsAre("成功返还：25 分钟、 25 个金币"));
+    EXPECT_THAT(server.lastParameters(TendrelCmdStr::INT_UP_ELNARGS_INFO),
+                ElementsAre("1001", "00.G", "3", "d1", "d2", "d3", "d4", "0", "60"));
+    EXPECT_THAT(server.lastParameters(TendrelCmdStr::SET_MONEY),
+                ElementsAre("URWM", "82", "演示学校", "0", "", "1001", "SYSTEM.SMONEY", "0", "125", "0"));
+
+    server.on(TendrelCmdStr::QRY_ELNARGS_INFO, Answer::rows({}));
+    EXPECT_THAT(returnGameTime(), IsEmpty());
+}
+
+TEST_F(BackOffice, EndsTheReturnOfGameTimeAtItsFirstFailure) {
+    fill(GAME_TIME, {"1001"});
+    for (const QString step : {TendrelCmdStr::INT_UP_ELNARGS_INFO, CmdStr::SELECT_WALLET, TendrelCmdStr::SET_MONEY}) {
+        server.failNext(step, Fault::OneByteError);
+        EXPECT_THAT(returnGameTime(), Contains("游戏时间、金币返还失败"));
+        EXPECT_EQ(server.commands().last(), step);
+    }
+
+    parent.settings().operatorName.clear();
+    EXPECT_THAT(returnGameTime(), ElementsAre("游戏时间、金币返还失败"));
+    EXPECT_EQ(server.commands().last(), TendrelCmdStr::QRY_ELNARGS_INFO);
+}
+
+} // namespace
+} // namespace tendrel
