@@ -59,12 +59,6 @@ UNBUILT(READING_LEVEL, "ReadingLevelScreen")
 
 // TimeLimitScreen
 
-UNBUILT(NEWS, "NewsScreen")
-// NewsScreen
-
-UNBUILT(NEWS_DETAIL, "NewsDetailScreen")
-// NewsDetailScreen
-
 // PadSettingScreen
 
 // FeeHistoryScreen

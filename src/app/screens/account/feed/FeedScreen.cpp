@@ -1,5 +1,6 @@
 #include "app/screens/account/feed/FeedScreen.h"
 
+#include "app/screens/common/EmptyHint.h"
 #include "app/state/AppStores.h"
 #include "app/tabbar/BottomTab.h"
 #include "framework/assets/Assets.h"
@@ -24,8 +25,7 @@ void FeedScreen::addFeed(Header& header, const std::vector<EditAction>& actions)
     list_->newerWanted().connect(*this, [this] { pull(0); });
     list_->olderWanted().connect(*this, [this] { pull(items().size()); });
 
-    hint_ = &list_->add<Label>("", TextFormat{.size = 15, .color = Palette::MUTED_TEXT, .align = Qt::AlignCenter});
-    hint_->setSize(width(), list_->height());
+    hint_ = &list_->add<EmptyHint>(QSizeF(width(), list_->height()));
 
     editButton_ = &header.addAt<HeaderTextButton>(Header::Place::Right, "编辑");
     editButton_->triggered.connect(*this, [this] {

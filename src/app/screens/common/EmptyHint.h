@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/controls/Label.h"
+
+namespace tendrel {
+
+/// A quiet line in the middle of an area, which says why there is nothing else.
+class EmptyHint final : public Label {
+public:
+    explicit EmptyHint(QSizeF area) : Label({}, {.size = 15, .color = Palette::MUTED_TEXT, .align = Qt::AlignCenter}) {
+        setSize(area);
+    }
+};
+
+} // namespace tendrel
