@@ -86,16 +86,12 @@ std::vector<Notice>& Notices::give(const QString& studentId, int count) {
 }
 
 void addNotices(StandInServer& server) {
-    const auto sentTo = [&](const Request& request) -> const std::vector<Notice>& {
-        return server.state<Notices>().byStudent[request.text(1)];
-    };
-    server.on(TendrelCmdStr::QRY_VYR_NOTICE_CNT, [&, sentTo](const Request& request) {
-        if (!server.school().find(request.text(1)))
-            return School::noSuchStudent();
-        return Answer::single({int(std::ranges::count(sentTo(request), false, &Notice::isRead))});
+    server.onStudent(TendrelCmdStr::QRY_VYR_NOTICE_CNT, [&](const Request&, const Student& student) {
+        const auto& sent = server.state<Notices>().byStudent[student.id];
+        return Answer::single({int(std::ranges::count(sent, false, &Notice::isRead))});
     });
-    server.on(TendrelCmdStr::QRY_VYR_NOTICE, [=](const Request& request) {
-        return pageOf(sentTo(request), request.integer(3), request.integer(4), rowOf);
+    server.onStudent(TendrelCmdStr::QRY_VYR_NOTICE, [&](const Request& request, const Student& student) {
+        return pageOf(server.state<Notices>().byStudent[student.id], request.integer(3), request.integer(4), rowOf);
     });
     server.on(TendrelCmdStr::DEL_NOTICE,
               [&](const Request& request) { return deleteNotice(server.state<Notices>(), request.text(1)); });
