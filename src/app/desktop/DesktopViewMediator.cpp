@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopViewMediator.h"
 
+#include "app/desktop/MainMenuItemRender.h"
 #include "app/desktop/ViewManagerProxy.h"
 #include "app/screens/Screens.h"
 #include "app/state/AppStores.h"
@@ -12,6 +13,7 @@
 #include "components/text/AppBitmapFontUtils.h"
 #include "framework/switching/AppLayoutUtils.h"
 #include "platform/controls/Drawers.h"
+#include "platform/controls/List.h"
 #include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
@@ -61,6 +63,17 @@ bool setPushAliasIfRegistered() {
         return false;
     MyTools::JPush->setAlias(MyTools::phoneNum);
     return true;
+}
+
+void addLeftDrawer(Drawers& drawers, ScreenNavigator& navigator) {
+    auto& menu = drawers.setDrawer<List<DrawerEntry>>(Drawers::Side::Left);
+    menu.setWidth(MainMenuItemRender::WIDTH);
+    menu.setItemRenderer<MainMenuItemRender>();
+    menu.setDataProvider({});
+    navigator.dispatched.connect(drawers, [&drawers](const QString& type) {
+        if (type == TendrelEvent::SHOW_MAIN_MENU)
+            drawers.toggle(Drawers::Side::Left);
+    });
 }
 
 } // namespace
@@ -154,7 +167,9 @@ void DesktopViewMediator::addNavigator() {
     drawers.opened.connect(*this, [] { AppLayoutUtils::cpuLayer().setX(DRAWER_SHIFT); });
     drawers.closed.connect(*this, [] { AppLayoutUtils::cpuLayer().setX(0); });
     MyTools::drawers = &drawers;
-    facade().registerMediator<ScreenManagerMediator>(drawers.content().add<ScreenNavigator>());
+    auto& navigator = drawers.content().add<ScreenNavigator>();
+    facade().registerMediator<ScreenManagerMediator>(navigator);
+    addLeftDrawer(drawers, navigator);
 }
 
 void DesktopViewMediator::watchSuperUserSwipe() {

@@ -51,6 +51,12 @@ struct BackTo {
 inline constexpr auto SHOW_TEST_SCREEN = "SHOW_TEST_SCREEN";
 inline constexpr auto SHOW_TEST_2_SCREEN = "SHOW_TEST_2_SCREEN";
 
+/// Switch data for `READING_LEVEL`: which of its reports to show.
+struct LevelQuery {
+    QString title;
+    QString command;
+};
+
 /// Tells the home tab that the push service has registered the device after all.
 inline constexpr Topic<> HIDE_PUSH_WARNING{"TaskDoInfScreenhideNotice"};
 

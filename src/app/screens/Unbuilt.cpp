@@ -15,13 +15,11 @@ struct Unbuilt final : DesktopScreen {
     const ScreenClass Screens::handle{                                                                                 \
         name, []() -> std::unique_ptr<AppBaseScreen> { return std::make_unique<Unbuilt>(name); }};
 
-UNBUILT(CHILD_SELECTOR, "ChildSelectorScreen")
 // ChildSelectorScreen
 
 UNBUILT(TASK_DO_INF, "TaskDoInfScreen")
 // TaskDoInfScreen
 
-UNBUILT(MAIN_MENU, "MainMenuScreen")
 // MainMenuScreen
 
 UNBUILT(TASK_LOGIN_NEW, "TaskLoginNewScreen")
@@ -30,7 +28,6 @@ UNBUILT(TASK_LOGIN_NEW, "TaskLoginNewScreen")
 UNBUILT(ORAL_LIST, "OralListScreen")
 // OralListScreen
 
-UNBUILT(CHART_SELECTOR, "ChartSelectorScreen")
 // ChartSelectorScreen
 
 // StudyChartTestScreen

@@ -13,6 +13,7 @@ void ScreenNavigator::showScreen(Screen& screen) {
     if (Screen* previous = std::exchange(active_, &screen))
         previous->dispose();
     screen.setSize(size());
+    screen.dispatched.connect(*this, [this](const QString& type) { dispatched.emit(type); });
     addChild(screen);
     screen.validate();
     transitionComplete.emit();

@@ -22,6 +22,8 @@ public:
 
     Signal<> transitionStart;
     Signal<> transitionComplete;
+    /// The events of the screen that is shown.
+    Signal<const QString&> dispatched;
 
 private:
     Watched<Screen> active_;

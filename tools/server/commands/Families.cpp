@@ -11,6 +11,10 @@ void addFamilies(StandInServer& server) {
                 children.push_back({student.id, student.code, student.name});
         return Answer::rows(children);
     });
+    server.onStudent(TendrelCmdStr::GET_CUST_DATA, [&](const Request&, Student& student) {
+        const int daysLeft = student.figure("days paid for", {}, 60, 400);
+        return Answer::single(byNumber({{15, daysLeft}, {18, server.today().addDays(daysLeft).toString(Qt::ISODate)}}));
+    });
 }
 
 } // namespace tendrel::standin
