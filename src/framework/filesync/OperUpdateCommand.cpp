@@ -11,12 +11,15 @@ namespace tendrel {
 namespace {
 
 Json toJson(const UpdateListItemVO& entry) {
+    Json size;
+    if (entry.size)
+        size.value = double(*entry.size);
     return {Json::Object{{"wbid", {entry.wbid}},
                          {"wfname", {entry.wfname}},
                          {"wbfkind", {entry.wbfkind}},
                          {"version", {entry.version}},
                          {"inneed", {entry.inneed}},
-                         {"size", entry.size ? Json{double(*entry.size)} : Json()},
+                         {"size", size},
                          {"crc", {entry.crc}},
                          {"hasLoaded", {entry.hasLoaded}},
                          {"isUpdate", {entry.isUpdate}}}};
