@@ -17,10 +17,9 @@ Parent& pullToRefresh(Parent& parent) {
 void taskSituation(const Camera& camera) {
     Parent parent;
     StandInServer& server = parent.server;
-    parent.signIn().open(Screens::TASK_SITUATION);
-    camera.shoot(parent, "coins");
-    parent.advance(10s);
+    parent.signIn().open(Screens::TASK_SITUATION).advance(1s);
     camera.shoot(parent);
+    camera.shoot(pullToRefresh(parent), "coins");
 
     server.on(STATE, Answer::single({"Y", 0}));
     server.on(COUNTS, Answer::rows({{"yy.W", 0, 12}, {"yy.R", 0, 3}, {"yy.E", 0, 4}, {"yy.D", 0, 2}, {"@y.O", 0, 1}}));
