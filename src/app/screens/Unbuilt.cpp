@@ -17,7 +17,6 @@ struct Unbuilt final : DesktopScreen {
 
 // ChildSelectorScreen
 
-UNBUILT(TASK_DO_INF, "TaskDoInfScreen")
 // TaskDoInfScreen
 
 // MainMenuScreen

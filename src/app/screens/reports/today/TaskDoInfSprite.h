@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/screens/common/TaskSituationVO.h"
+#include "platform/controls/Label.h"
+#include "platform/display/Sprite.h"
+
+namespace tendrel {
+
+/// One badge: a coloured disc with a word on it.
+class TaskDoInfItem final : public Sprite {
+public:
+    /// `picture` names a packed picture.
+    TaskDoInfItem(const QString& word, const QString& picture);
+};
+
+/// The badges of today's kinds of task on a line, each with its figures beside it.
+class TaskDoInfSprite final : public Sprite {
+public:
+    /// Builds a badge for each row of a known kind, the last row on top.
+    void showItem(const std::vector<TaskSituationVO>& rows);
+    /// Changes figures only: no badge comes or goes.
+    void updateData(const std::vector<TaskSituationVO>& rows);
+
+    bool hadEnity = false;
+
+private:
+    void addLine();
+
+    std::vector<Label*> labels_;
+};
+
+} // namespace tendrel

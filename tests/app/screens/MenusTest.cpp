@@ -1,0 +1,151 @@
+#include "app/desktop/MainMenuItemRender.h"
+#include "app/desktop/ViewManagerProxy.h"
+#include "app/state/AppStores.h"
+#include "components/navigator/AppBaseScreen.h"
+#include "framework/assets/Assets.h"
+#include "platform/controls/List.h"
+#include "shared/names/CoreConst.h"
+#include "shared/names/TendrelConst.h"
+#include "support/Parent.h"
+
+namespace tendrel {
+namespace {
+
+constexpr auto NOTICE_COUNT = TendrelCmdStr::QRY_VYR_NOTICE_CNT;
+constexpr auto ELDEST = "1002 : 李思远";
+constexpr auto YOUNGEST = "1004 : 李思诺";
+
+struct ChildSelector : AppTest {
+    ChildSelector() { parent.signIn(School::SEVERAL_CHILDREN_PHONE); }
+};
+
+TEST_F(ChildSelector, TakesTheFirstOfTwoQuickTapsAndOpensThatChildsHomeTab) {
+    EXPECT_FALSE(parent.showsTabBar());
+    server.on(NOTICE_COUNT, standin::Answer::single({3}));
+    server.hold(NOTICE_COUNT);
+    parent.tap(YOUNGEST).tap(ELDEST);
+    server.release(NOTICE_COUNT);
+    parent.advance(2s);
+
+    EXPECT_THAT(server.requests(NOTICE_COUNT), SizeIs(1));
+    EXPECT_TRUE(parent.shows("登录账号:lisn\n学习ID:1004"));
+    EXPECT_THAT(ViewCache::find<int>(TendrelConst::NOTICE_CNT), Pointee(3));
+    EXPECT_TRUE(parent.shows("notifyListTips"));
+}
+
+TEST_F(ChildSelector, TakesTapsAgainAfterAFailure) {
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(NOTICE_COUNT, fault);
+        parent.tap(ELDEST).advance(3s);
+        EXPECT_EQ(parent.screen(), "ChildSelectorScreen");
+    }
+    parent.tap(ELDEST).advance(1s);
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+}
+
+TEST_F(ChildSelector, TakesTapsAgainAfterItsRequestWasDropped) {
+    parent.tap(ELDEST).advance(1s);
+    server.hold(TendrelCmdStr::GET_CUST_DATA);
+    parent.openTab("me").tap("切换学生账号").tap(ELDEST);
+    Facade::core().sendNotification(CoreConst::CLEAN_SILENT_REQUESTS);
+    server.release(TendrelCmdStr::GET_CUST_DATA);
+    parent.advance(1s);
+    ASSERT_EQ(parent.screen(), "ChildSelectorScreen");
+
+    parent.tap(YOUNGEST).advance(1s);
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+}
+
+TEST_F(ChildSelector, ForgetsTheFormerChildWhenReopenedFromTheMenu) {
+    parent.tap(ELDEST).advance(1s);
+    parent.openTab("me").tap("切换学生账号").advance(1s);
+    EXPECT_FALSE(parent.showsTabBar());
+    EXPECT_EQ(ViewCache::find<int>(TendrelConst::NOTICE_CNT), nullptr);
+
+    parent.tap(YOUNGEST).advance(1s);
+    EXPECT_TRUE(parent.shows("bottom_home_down"));
+    EXPECT_THAT(parent.openTab("me").texts(), IsSupersetOf({"李思诺", "ID：1004"}));
+}
+
+struct MainMenu : AppTest {
+    MainMenu() { parent.signIn().openTab("me"); }
+};
+
+TEST_F(MainMenu, ShowsTheExpiryDateOnlyBesideANumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "预计到期日：2027-03-01"}, {"-5天", "预计到期日：2027-03-01"}, {"", "预计到期日："}, {"abc", "预计到期日："}};
+    for (const auto& [number, label] : cases) {
+        server.on(TendrelCmdStr::GET_CUST_DATA,
+                  standin::Answer::single(standin::byNumber({{15, number}, {18, "2027-03-01"}})));
+        EXPECT_THAT(parent.openTab("home").openTab("me").texts(), Contains(label)) << number;
+    }
+}
+
+TEST_F(MainMenu, OpensEachRowsScreen) {
+    const std::pair<const char*, const char*> rows[] = {{"学习查询", "ChartSelectorScreen"},
+                                                        {"任务记录", "TaskLoginNewScreen"},
+                                                        {"口语", "OralListScreen"},
+                                                        {"修改平板密码", "ModifyPadPswScreen"}};
+    for (const auto& [text, screen] : rows) {
+        parent.open(Screens::MAIN_MENU).tap(text).advance(1s);
+        EXPECT_EQ(parent.screen(), screen);
+    }
+}
+
+TEST_F(MainMenu, OpensARowAfterEightPointsOfDriftButNotAfterNine) {
+    const QPointF row = parent.find("学习查询")->stageBounds().center();
+    parent.drag(row, row + QPointF(0, 9));
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+    parent.drag(row, row + QPointF(0, 8));
+    EXPECT_EQ(parent.screen(), "ChartSelectorScreen");
+}
+
+TEST_F(MainMenu, OffersAnOnlyChildsParentNothingButToLogOut) {
+    EXPECT_FALSE(parent.shows("切换学生账号"));
+    parent.tap("退出登录").advance(1s);
+    EXPECT_TRUE(parent.shows("loginBtn"));
+    EXPECT_EQ(appSettings().getValue("autoLogin"), "0");
+}
+
+TEST_F(MainMenu, LeadsThroughTheStudyMenuToEveryReport) {
+    const struct {
+        const char* text;
+        const char* screen;
+        QString command;
+    } rows[] = {
+        {"学习图表", "StudyChartTestScreen"},
+        {"掌握单词", "StudyWordChartScreen"},
+        {"记忆图表", "MemoryChartScreen"},
+        {"学习统计", "ReadingChartScreen"},
+        {"单词等级查询", "WordLevelScreen"},
+        {"阅读水平查询", "ReadingLevelScreen", "USERCX.QueryTjYYR(gdgz)"},
+        {"习题水平查询", "ReadingLevelScreen", "USERCX.QueryTjYYE(gdgz)"},
+        {"卡片水平查询", "ReadingLevelScreen", "USERCX.QueryTjYCD(gdgz)"},
+    };
+    for (const auto& row : rows) {
+        parent.open(Screens::CHART_SELECTOR).tap(row.text).advance(1s);
+        EXPECT_EQ(parent.screen(), row.screen);
+        EXPECT_FALSE(parent.showsTabBar());
+        const auto* query = std::any_cast<Screens::LevelQuery>(&parent.the<AppBaseScreen>().data);
+        EXPECT_EQ(query ? query->command : QString(), row.command);
+    }
+
+    parent.open(Screens::CHART_SELECTOR).back().advance(1s);
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+    EXPECT_TRUE(parent.showsTabBar());
+}
+
+TEST_F(MainMenu, HasADrawerThatAScreensEventOpensAndWhoseTilesTakeTurnsBeingSelected) {
+    parent.the<AppBaseScreen>().dispatched.emit(TendrelEvent::SHOW_MAIN_MENU);
+    parent.advance(1s);
+    auto& drawer = parent.the<List<DrawerEntry>>();
+    for (const auto* icon : {"mainMenuBtn", "tick"})
+        drawer.dataProvider().append({Assets::getTendrelTexture(icon)});
+
+    parent.tap("mainMenuBtn").tap("tick");
+    EXPECT_THAT(drawer.selectedIndices(), ElementsAre(1));
+    EXPECT_TRUE(parent.find("mainMenu_Item_down")->stageBounds().contains(parent.find("tick")->stageBounds()));
+}
+
+} // namespace
+} // namespace tendrel
