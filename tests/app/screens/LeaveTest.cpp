@@ -83,7 +83,7 @@ TEST_F(LeaveRequest, NeedsAStudentAndThenPutsThatStudentOnLeave) {
 
     parent.tap("好的").tap("backBtn").advance(2s);
     openTodaysTasks();
-    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"李思远", "今天请假了"}));
 }
 
 TEST_F(LeaveRequest, TakesARunOfDaysThatDoesNotEndBeforeItStarts) {
