@@ -5,6 +5,7 @@
 #include "framework/switching/Placeholders.h"
 #include "framework/switching/SwitchScreenProxy.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Tap.h"
 #include "platform/messaging/Facade.h"
 #include "shared/names/CoreConst.h"
 #include "shared/names/WorldConst.h"
@@ -22,11 +23,17 @@ MainViewMediator::MainViewMediator(Sprite& root, WorldSetup setup)
     : Mediator(NAME), root_(root), setup_(std::move(setup)) {
     on(WorldConst::POPUP_SCREEN, &MainViewMediator::showPopUp);
     on(WorldConst::REMOVE_POPUP_SCREEN, &MainViewMediator::removePopUp);
-    on(WorldConst::HIDE_BACK, [this] { wantsBackButton_ = false; });
-    on(WorldConst::SHOW_BACK, [this] { wantsBackButton_ = true; });
+    on(WorldConst::HIDE_BACK, [this] { showBackButton(false); });
+    on(WorldConst::SHOW_BACK, [this] { showBackButton(true); });
     on(WorldConst::SHOW_INDEX, &MainViewMediator::showIndex);
     on(WorldConst::SET_MODAL, &MainViewMediator::setModal);
     on(WorldConst::CLEANUP_POPUP, &MainViewMediator::removeAllPopUps);
+}
+
+void MainViewMediator::setBackButton(std::unique_ptr<DisplayObject> button) {
+    backButton_ = std::move(button);
+    onTap(*backButton_, TapRule::Inside, [this] { stepBack(); });
+    showBackButton(wantsBackButton_);
 }
 
 void MainViewMediator::onRegister() {
@@ -62,6 +69,7 @@ void MainViewMediator::buildWorld() {
     gpuPopUpLayer_ = &gpuStage.add<Sprite>();
     MyTools::gpuPopupLoayout = &gpuStage.add<Sprite>();
     layOut();
+    showBackButton(wantsBackButton_);
 
     setup_.mapConfigCommand();
     sendNotification(WorldConst::CONFIG_WORLD_MODEL);
@@ -105,11 +113,13 @@ void MainViewMediator::handleKey(KeyEvent& key) {
     if (!key.isBack())
         return;
     key.defaultPrevented = true;
-    if (gpuLayer_ && !lock_.isOn() && !Global::isSwitching)
+    if (gpuLayer_ && !lock_.isOn())
         stepBack();
 }
 
 void MainViewMediator::stepBack() {
+    if (Global::isSwitching)
+        return;
     const SwitchScreenProxy& layers = switchScreenProxy();
     for (const ScreenBaseMediator* screen : {layers.currentGpuScreen(), layers.currentCpuScreen()}) {
         if (screen && screen->backHandle) {
@@ -121,6 +131,16 @@ void MainViewMediator::stepBack() {
     }
     if (!lock_.isHeld())
         sendNotification(WorldConst::POP_SCREEN);
+}
+
+void MainViewMediator::showBackButton(bool shown) {
+    wantsBackButton_ = shown;
+    if (!backButton_ || !uiLayer_)
+        return;
+    if (shown)
+        uiLayer_->addChild(*backButton_);
+    else
+        backButton_->removeFromParent();
 }
 
 void MainViewMediator::showPopUp(const PopUpCommandVO& request) {

@@ -3,6 +3,7 @@
 #include "app/root/InputLock.h"
 #include "framework/switching/AppLayoutUtils.h"
 #include "framework/switching/PopUpCommandVO.h"
+#include "framework/switching/PushViewVO.h"
 #include "framework/switching/SwitchScreenVO.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/ModuleConst.h"
@@ -18,7 +19,7 @@ struct WorldSetup {
 
 /// The root view: it builds and scales the layers, opens the first screen, and keeps the input lock, the back key and
 /// the pop-up screens.
-class MainViewMediator final : public Mediator, public IMainView {
+class MainViewMediator final : public Mediator, public IMainView, public IPreloadMediator {
 public:
     static constexpr auto NAME = ModuleConst::MAIN_VIEW;
     MainViewMediator(Sprite& root, WorldSetup setup);
@@ -28,8 +29,10 @@ public:
     Sprite& uiLayer() const override { return *uiLayer_; }
     Sprite& gpuPopUpLayer() const override { return *gpuPopUpLayer_; }
 
-    /// This app has no back button of its own; the wish for one is only noted.
-    bool wantsBackButton() const { return wantsBackButton_; }
+    void prepare(const PushViewVO& record) override { sendNotification(PREPARE_READY, record); }
+
+    /// A button that acts as the back key, shown between SHOW_BACK and HIDE_BACK. This app sets none.
+    void setBackButton(std::unique_ptr<DisplayObject> button);
 
 private:
     void onRegister() override;
@@ -44,6 +47,7 @@ private:
     void setScreensTouchable(bool touchable);
     void handleKey(KeyEvent& key);
     void stepBack();
+    void showBackButton(bool shown);
 
     void showPopUp(const PopUpCommandVO& request);
     void removePopUp(const std::shared_ptr<ScreenBaseMediator>& screen);
@@ -61,6 +65,7 @@ private:
     Subscription contextRetry_;
     InputLock lock_;
     QStringList popUps_;
+    Owned<DisplayObject> backButton_;
     bool wantsBackButton_ = false;
 };
 

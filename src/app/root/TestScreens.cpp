@@ -25,6 +25,10 @@ void TestPageMediator::onRegister() {
     field.setSize(textBox_.size());
 }
 
+void CPUUIMediator::goBack() const {
+    sendNotification(WorldConst::POP_SCREEN);
+}
+
 void TestSwitches::switchBothLayers() {
     switchTo({screenEntry<CPUUIMediator>(nextCpuLabel()), screenEntry<CleanGpuMediator>(nextGpuLabel())});
 }

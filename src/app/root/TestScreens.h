@@ -27,6 +27,8 @@ class CPUUIMediator final : public TestPageMediator {
 public:
     static constexpr auto NAME = "CPUUIMediator";
     CPUUIMediator() : TestPageMediator(NAME, Layer::Cpu, {400, 400, 100, 100}) {}
+
+    void goBack() const;
 };
 
 class GPULayerMediator final : public TestPageMediator {

@@ -1,6 +1,8 @@
+#include "app/root/MainViewMediator.h"
 #include "app/root/TestScreens.h"
 #include "framework/switching/Placeholders.h"
 #include "framework/switching/PopUpCommandVO.h"
+#include "platform/display/Quad.h"
 #include "support/LaunchedApp.h"
 
 namespace tendrel {
@@ -73,6 +75,26 @@ TEST_F(RootView, StepsBackThroughTheTestPages) {
     press(KeyEvent::BACK);
     EXPECT_THAT(device.texts(), Not(Contains("gpu page 1")));
     EXPECT_EQ(switchScreenProxy().currentCpuScreen()->mediatorName(), "CPUUIMediator");
+}
+
+TEST_F(RootView, StepsBackByAButtonThatIsShownOnRequestAndObeysTheLock) {
+    const int& steps = count(WorldConst::POP_SCREEN);
+    const QPointF onButton{20, 20};
+    core.retrieveMediator<MainViewMediator>()->setBackButton(std::make_unique<Quad>(40, 40, Qt::red));
+    device.tapAt(onButton);
+    EXPECT_EQ(steps, 0);
+
+    core.sendNotification(WorldConst::SHOW_BACK);
+    device.tapAt(onButton);
+    EXPECT_EQ(steps, 1);
+
+    lockData(true);
+    device.tapAt(onButton);
+    lockData(false);
+    ASSERT_TRUE(takesInput());
+    core.sendNotification(WorldConst::HIDE_BACK);
+    device.tapAt(onButton);
+    EXPECT_EQ(steps, 1);
 }
 
 TEST_F(RootView, LocksTheScreensBeneathAModalPopUpUntilItGoes) {
