@@ -15,6 +15,8 @@
 #include "shared/state/Global.h"
 #include "shared/util/Trace.h"
 
+#include <QUrlQuery>
+
 namespace tendrel {
 namespace {
 
@@ -23,6 +25,10 @@ constexpr Duration IDLE_TEST_PERIOD = 20min;
 constexpr int BUSY_REQUESTS = 10;
 constexpr auto CLOSING_WARNING = 5min;
 constexpr Duration CLOSING_DELAY = 5s;
+
+QString operationOf(const QString& link) {
+    return QUrlQuery(link.section("//", 1, 1)).queryItemValue("operation", QUrl::FullyDecoded);
+}
 
 } // namespace
 
@@ -52,6 +58,10 @@ void SystemNotificationMediator::onRegister() {
     runtime().networkChanged.connect(*this, [this] {
         trace("network switch", NAME);
         sendNotification(CoreConst::SWITCH_NETWORK);
+    });
+    runtime().invoked.connect(*this, [this](const QStringList& arguments) {
+        if (!arguments.isEmpty())
+            invokedOperation_ = operationOf(arguments.first());
     });
     runtime().uncaughtError.connect(*this, [this](UncaughtError& error) { reportUncaught(error); });
     runtime().setExecuteInBackground(false);

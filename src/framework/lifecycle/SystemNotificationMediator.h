@@ -23,6 +23,9 @@ public:
     void startTimeExit();
     void endTimeExit() { idleTimer_.cancel(); }
 
+    /// What the link that last opened the app asked of it, as in "tendrel://operation=report". None is acted on.
+    const QString& invokedOperation() const { return invokedOperation_; }
+
 private:
     void onRegister() override;
     void onRemove() override;
@@ -41,6 +44,7 @@ private:
     bool idleExit_;
     Watched<Alert> alert_; ///< The last connection-loss dialog.
     Subscription idleTimer_;
+    QString invokedOperation_;
 };
 
 } // namespace tendrel

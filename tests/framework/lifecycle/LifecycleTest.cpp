@@ -4,6 +4,7 @@
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
 #include "shared/names/CoreConst.h"
+#include "shared/records/IPSpeedVO.h"
 #include "shared/state/Global.h"
 #include "support/LaunchedApp.h"
 
@@ -28,6 +29,7 @@ TEST_F(Lifecycle, HoldsDelayedWorkInTheBackgroundAndTakesItUpAgain) {
     device.advance(1min);
     EXPECT_EQ(userKill(), "userClose");
     EXPECT_FALSE(called);
+    EXPECT_TRUE(device.executesInBackground());
 
     device.setInBackground(false);
     device.advance(1s);
@@ -35,6 +37,23 @@ TEST_F(Lifecycle, HoldsDelayedWorkInTheBackgroundAndTakesItUpAgain) {
     EXPECT_TRUE(called);
     EXPECT_EQ(departures, 1);
     EXPECT_EQ(returns, 1);
+}
+
+TEST_F(Lifecycle, ReadsTheOperationOfTheLinkThatOpenedTheApp) {
+    const auto& lifecycle = *core.retrieveMediator<SystemNotificationMediator>();
+    for (const auto& [link, operation] :
+         {std::pair{"tendrel://id=7&operation=a%20b", "a b"}, {"operation=none", ""}, {"tendrel://%&&=", ""}}) {
+        device.invoked.emit({link});
+        device.invoked.emit({});
+        EXPECT_EQ(lifecycle.invokedOperation(), operation);
+    }
+}
+
+TEST_F(Lifecycle, MovesToAChosenServerBeforeItLogsInAgain) {
+    QString hostAtRelogin;
+    core.listen(*this, CoreConst::RELOGIN, [&] { hostAtRelogin = Global::getSharedProperty("ip").toString(); });
+    core.sendNotification(WorldConst::CHECK_TO_RELOGIN, {.host = "127.0.0.2"});
+    EXPECT_EQ(hostAtRelogin, "127.0.0.2");
 }
 
 TEST_F(Lifecycle, ExitsWhenTheConnectionClosesInTheBackgroundUnlessTheAppIsInUse) {
