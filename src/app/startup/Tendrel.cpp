@@ -50,6 +50,7 @@ Tendrel::Tendrel() : Mediator(NAME), startupBMP_(add<Sprite>()), starupInfo_(add
 
 void Tendrel::start() {
     TendrelFacade& core = TendrelFacade::getInstance();
+    Global::setNowDate(runtime().now());
     setFileRoots();
     showLaunchPicture();
     core.registerMediator(*this);

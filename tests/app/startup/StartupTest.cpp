@@ -58,6 +58,14 @@ TEST(Startup, ShowsTheLaunchPictureWhileItKeepsAskingForTheGpuContext) {
     EXPECT_EQ(stage().gpuRoot().numChildren(), 4);
 }
 
+TEST(Startup, StartsTheLogicalClockBeforeAnythingReadsIt) {
+    TestDevice device;
+    const QDateTime launched = device.now();
+    Tendrel::launch();
+    device.startTime = launched.addDays(-3);
+    EXPECT_EQ(Global::nowDate(), launched);
+}
+
 TEST(Startup, ShowsAnUncaughtErrorInPlaceOfTheLog) {
     TestDevice device;
     device.settle();
