@@ -14,6 +14,7 @@ MyTheme::MyTheme() {
                            .disabled = {0xEEEEEE},
                            .label = {.size = 14},
                            .padding = GUTTER,
+                           .minWidth = CONTROL_SIZE,
                            .height = CONTROL_SIZE};
     labels_[LIST_LABEL] = label(LABEL);
     buttons_[ALPHA_BTN] = {.up = {Palette::TEXT}, .padding = GUTTER, .height = CONTROL_SIZE};

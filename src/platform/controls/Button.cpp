@@ -53,7 +53,7 @@ const ButtonStyle::Look& Button::look() const {
 
 void Button::measure() {
     label_->resetWidth();
-    setImplicitSize(std::max(label_->width() + 2 * style_.padding, icon_.width()),
+    setImplicitSize(std::max({label_->width() + 2 * style_.padding, icon_.width(), style_.minWidth}),
                     std::max(style_.height, icon_.height()));
     invalidate();
 }
@@ -87,7 +87,9 @@ void ToggleButton::setSelectedIcon(Texture icon) {
 }
 
 const ButtonStyle::Look& ToggleButton::look() const {
-    return selected_ && !isDisabled() ? style().selected : Button::look();
+    if (!selected_)
+        return Button::look();
+    return isDisabled() ? style().disabledAndSelected : style().selected;
 }
 
 } // namespace tendrel

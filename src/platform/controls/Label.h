@@ -12,6 +12,16 @@ public:
         : TextField(text, std::move(format)) {
         setTouchable(false);
     }
+
+    /// A disabled label is faint.
+    void setDisabled(bool disabled) {
+        const QColor own = enabledColor_.value_or(format().color);
+        enabledColor_ = disabled ? std::optional(own) : std::nullopt;
+        setColor(disabled ? Palette::FAINT_TEXT : own);
+    }
+
+private:
+    std::optional<QColor> enabledColor_;
 };
 
 } // namespace tendrel

@@ -28,6 +28,8 @@ Theme::Theme() {
     buttons_[TAB] = {.up = {MUTED_TEXT, SURFACE},
                      .down = {TEXT, PRESSED},
                      .selected = {ACCENT_PRESSED, ACCENT_TINT},
+                     .disabled = {FAINT_TEXT, SURFACE},
+                     .disabledAndSelected = {FAINT_TEXT, PRESSED},
                      .label = {.size = 14},
                      .padding = 4};
     labels_[LABEL] = {.size = 15, .color = TEXT};

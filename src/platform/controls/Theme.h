@@ -33,11 +33,13 @@ struct ButtonStyle {
     Look down = up;
     Look selected = up;
     Look disabled = {.text = Palette::FAINT_TEXT};
+    Look disabledAndSelected = disabled;
     /// Its colour and alignment are not used.
     TextFormat label{.size = 16};
     double radius = 0;
     /// On each side of the label.
     double padding = 0;
+    double minWidth = 0;
     double height = 40;
 };
 
