@@ -1,7 +1,9 @@
 #include "framework/link/Conversation.h"
+#include "framework/link/SocketProxy.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CmdStrPad.h"
 #include "shared/state/Global.h"
+#include "support/DeafListener.h"
 
 namespace tendrel {
 namespace {
@@ -98,6 +100,20 @@ TEST_F(Connection, BacksOffTenTimesThenGivesUpUntilAskedAgain) {
     EXPECT_THAT(first, ElementsAre("kept", "end"));
 }
 
+TEST_F(Connection, GivesAConnectTenSecondsAndThenTriesAgain) {
+    const int& failures = count(CoreConst::NETWORK_ERROR);
+    const DeafListener deaf;
+    core.sendNotification(CoreConst::CONFIG_IP_PORT, {"127.0.0.1", deaf.port()});
+    core.sendNotification(CoreConst::RELOGIN);
+    ask(FIRST, {ECHO, "kept"});
+    expectAfter(10s, failures);
+    EXPECT_THAT(toasts, ElementsAre("网络故障"));
+
+    core.sendNotification(CoreConst::CONFIG_IP_PORT, {"127.0.0.1", server.deployment().port});
+    expectAfter(3s, relogins);
+    EXPECT_THAT(first, ElementsAre("kept", "end"));
+}
+
 TEST_F(Connection, ShowsAnErrorStatusAndGoesOn) {
     server.failNext(ROWS, Fault::ErrorStatus, 1);
     ask(FIRST, {ROWS});
@@ -147,6 +163,41 @@ TEST_F(Connection, AnswersTheBackgroundCoreInBytesPastTheGateway) {
     ASSERT_THAT(packages, SizeIs(1));
     EXPECT_EQ(Reply(packages[0]).bytes(1), QByteArray("\0\xff", 2));
     EXPECT_EQ(Reply(packages[0]).para<int>(), 7);
+}
+
+TEST_F(Connection, FailsAKeptRequestThatAnotherDisplaces) {
+    const auto& displaced = record(THIRD, background);
+    server.closeConnections();
+    device.settle();
+    sendBackgroundRequest(THIRD, {ECHO, "displaced"});
+    ask(FIRST, {ECHO, "kept"});
+    expectAfter(3s, relogins);
+
+    EXPECT_THAT(displaced, ElementsAre(testing::Field(&DataResultVO::isErr, true)));
+    EXPECT_THAT(first, ElementsAre("kept", "end"));
+}
+
+TEST_F(Connection, AsksForNoFurtherBatchOfACancelledAnswer) {
+    ask(FIRST, {ROWS});
+    SocketProxy::instance().cancelDownload();
+    device.settle();
+    EXPECT_THAT(first, ElementsAre("a", "b"));
+    EXPECT_EQ(server.messages(), "");
+}
+
+TEST_F(Connection, DeliversNothingAfterABreakUntilTheNextRequest) {
+    const auto& packages = record(FIRST, background);
+    server.on("TEST.Single", Answer::single({"unheard"}));
+    SocketProxy::instance().sendHostCmd11({.receiveNotification = FIRST, .sendParameters = {"TEST.Single"}});
+    SocketProxy::instance().breakNotification();
+    device.settle();
+    ASSERT_THAT(server.requests(), SizeIs(1));
+    EXPECT_EQ(server.requests()[0].head.cCmdType, PackHead::ONE_REPLY);
+    EXPECT_THAT(packages, IsEmpty());
+
+    ask(SECOND, {ECHO, "heard"});
+    device.settle();
+    EXPECT_THAT(second, ElementsAre("heard", "end"));
 }
 
 } // namespace

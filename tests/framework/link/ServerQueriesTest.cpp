@@ -2,12 +2,24 @@
 
 #include "framework/link/Conversation.h"
 #include "framework/link/TestBgSendCommand.h"
+#include "shared/names/CmdStr.h"
 #include "shared/names/WorldConst.h"
 
 namespace tendrel {
 namespace {
 
 using ServerQueries = Conversation;
+
+TEST_F(ServerQueries, AskForTheTimeOnceTheGatewayIsFree) {
+    core.registerCommand<GetSerTimeCommand>(CoreConst::GET_SER_TIME);
+    const auto& time = answer(CoreConst::REC_SER_TIME);
+    ask(FIRST, {ECHO, "ahead"});
+    core.sendNotification(CoreConst::GET_SER_TIME);
+    device.advance(500ms);
+
+    EXPECT_THAT(server.commands(), ElementsAre(ECHO, CmdStr::GET_HOST_DATE_TIME));
+    EXPECT_THAT(time, ElementsAre("end"));
+}
 
 TEST_F(ServerQueries, ProbeTriesTheSecondNetworkWhenTheFirstIsDown) {
     struct Probe final : CheckSocketCommand {

@@ -1,5 +1,6 @@
 #include "platform/io/TcpClient.h"
 
+#include "support/DeafListener.h"
 #include "support/TestRuntime.h"
 
 #include <QTcpServer>
@@ -59,16 +60,8 @@ TEST_F(Tcp, AConnectThatFailsSaysSoOnceAndOnlyInALaterEvent) {
 }
 
 TEST_F(Tcp, AConnectThatGetsNoAnswerTimesOut) {
-    // A listener whose queue is full lets further connects wait.
-    QTcpServer busy;
-    busy.setListenBacklogSize(0);
-    busy.listen(QHostAddress::LocalHost);
-    busy.pauseAccepting();
-    QTcpSocket filler;
-    filler.connectToHost(QHostAddress::LocalHost, busy.serverPort());
-    ASSERT_TRUE(filler.waitForConnected());
-
-    client->connectTo("127.0.0.1", busy.serverPort(), 10s);
+    const DeafListener deaf;
+    client->connectTo("127.0.0.1", deaf.port(), 10s);
     device.advance(9999ms);
     EXPECT_THAT(events, IsEmpty());
     device.advance(1ms);
