@@ -1,3 +1,4 @@
+#include "app/screens/common/DesktopScreen.h"
 #include "components/extensions/AndroidLib.h"
 #include "framework/link/Request.h"
 #include "platform/io/Files.h"
@@ -10,6 +11,20 @@ namespace tendrel {
 namespace {
 
 using Desktop = AppTest;
+
+/// Is ready once the server has answered its queued request.
+struct WaitingScreen final : DesktopScreen {
+    static constexpr auto NAME = "WaitingScreen";
+    static constexpr Topic<DataResultVO> ANSWER{"WaitingScreenAnswer"};
+
+    WaitingScreen() : DesktopScreen(NAME) {
+        on(ANSWER, [this] { reportReady(); });
+    }
+
+    void prepare(const std::any&) override {
+        request(ANSWER, {CmdStr::GET_HOST_DATE_TIME}, {.type = SendCommandVO::QUEUE_SCREEN});
+    }
+};
 
 TEST_F(Desktop, SwitchesScreensByItsTabsAndIgnoresTheBackKey) {
     EXPECT_TRUE(parent.signIn().shows("notifyListTips"));
@@ -36,6 +51,18 @@ TEST_F(Desktop, OpensThoughAnotherScreenRequestCompletesAheadOfItsOwn) {
     server.release(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
     parent.advance(2s);
     EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+}
+
+TEST_F(Desktop, ShowsAScreenThatPreparesBehindAnotherScreenRequest) {
+    static constexpr auto WAITING = ScreenClass::of<WaitingScreen>();
+    parent.signIn();
+    server.hold(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
+    sendRequest(Topic<DataResultVO>(), {TendrelCmdStr::QRY_LATEST_PNEWS_TIME}, {.type = SendCommandVO::QUEUE_SCREEN});
+    EXPECT_EQ(parent.open(WAITING).screen(), "TaskDoInfScreen");
+
+    server.release(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
+    parent.advance(1s);
+    EXPECT_EQ(parent.screen(), "WaitingScreen");
 }
 
 TEST_F(Desktop, LeadsTheSuperUserBackOnALongSwipeToTheRight) {

@@ -110,6 +110,19 @@ TEST_F(Login, RemembersTheNumberThatWasLookedUpThoughTheFieldWasEditedMeanwhile)
     EXPECT_EQ(setting("phoneNum"), School::ONE_CHILD_PHONE);
 }
 
+TEST_F(Login, IsNotHeldUpByTheReportOfAnEarlierError) {
+    parent.launch().guard([] { throw Error("坏了"); });
+    EXPECT_THAT(parent.takeUncaughtErrors(), SizeIs(1));
+    EXPECT_EQ(parent.signIn().screen(), "TaskDoInfScreen");
+}
+
+TEST_F(Login, ReportsAnErrorOfItsFormOnceTheLinkIsUp) {
+    parent.submitNumber(School::UNKNOWN_PHONE).guard([] { throw Error("坏了"); });
+    parent.settle();
+    EXPECT_THAT(parent.takeUncaughtErrors(), SizeIs(1));
+    EXPECT_THAT(server.lastParameters(CmdStr::Send_FAQ_Info), Contains(HasText("坏了")));
+}
+
 TEST_F(Login, GoesOnWhenTheFilePermissionIsRefused) {
     parent.filePermission = parent.grantsPermission = false;
     parent.launch().tap("建议允许权限，否则影响程序更新");
