@@ -112,7 +112,7 @@ void Scroller::moveTo(double position) {
 // The target is asked for anew at each step, since rows get their real heights only as they come into view.
 void Scroller::glide(const std::function<double()>& target, Duration duration) {
     const auto arrive = [=, this] {
-        constexpr int MOST_CORRECTIONS = 8;
+        constexpr int MOST_CORRECTIONS = 64;
         int corrections = 0;
         do
             moveTo(target());

@@ -64,10 +64,52 @@ void statistics(const Camera& camera) {
     });
 }
 
-const Scenes scenes{{"chart-study-time", studyTime},
-                    {"chart-mastered-words", masteredWords},
-                    {"chart-memory", memory},
-                    {"chart-statistics", statistics}};
+void readingLevel(const Camera& camera) {
+    Parent parent;
+    const auto open = [&](const char* row) { parent.open(Screens::CHART_SELECTOR).tap(row).advance(1s); };
+    parent.signIn();
+    open("阅读水平查询");
+    camera.shoot(parent);
+    open("卡片水平查询");
+    camera.shoot(parent, "cards");
+    shootEmptyAndFailed(camera, parent, TendrelCmdStr::QUERY_TJ_YYE, [&] { open("习题水平查询"); });
+}
+
+void wordLevel(const Camera& camera) {
+    Parent parent;
+    const Callback open = opening(parent.signIn(), Screens::WORD_LEVEL);
+    open();
+    camera.shoot(parent);
+    parent.tap("校级").advance(1s);
+    parent.tap("省级竞赛").advance(1s);
+    camera.shoot(parent, "province");
+    shootEmptyAndFailed(camera, parent, TendrelCmdStr::QUI_USER_LEVEL, open);
+}
+
+void taskRecord(const Camera& camera) {
+    Parent parent;
+    const Callback open = opening(parent.signIn(), Screens::TASK_LOGIN_NEW);
+    open();
+    camera.shoot(parent);
+    parent.drag({160, 560}, {160, 100}).drag({160, 560}, {160, 200}).advance(2s);
+    camera.shoot(parent, "history");
+    shootEmptyAndFailed(camera, parent, TendrelCmdStr::QRY_USER_TASK2, open);
+}
+
+void recordings(const Camera& camera) {
+    Parent parent;
+    const Callback open = opening(parent.signIn(), Screens::ORAL_LIST);
+    open();
+    camera.shoot(parent);
+    parent.tapAt({160, 70}).advance(1s);
+    camera.shoot(parent, "text");
+    shootEmptyAndFailed(camera, parent, TendrelCmdStr::QUI_USER_AMR_FILE, open);
+}
+
+const Scenes scenes{{"level-reading", readingLevel}, {"level-words", wordLevel},
+                    {"record-tasks", taskRecord},    {"record-oral", recordings},
+                    {"chart-study-time", studyTime}, {"chart-mastered-words", masteredWords},
+                    {"chart-memory", memory},        {"chart-statistics", statistics}};
 
 } // namespace
 } // namespace tendrel::gallery

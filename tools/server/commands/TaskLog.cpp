@@ -1,3 +1,5 @@
+#include "server/commands/TaskLog.h"
+
 #include "platform/io/Dates.h"
 #include "server/StandInServer.h"
 #include "shared/names/TendrelCmdStr.h"
@@ -13,15 +15,10 @@ std::vector<QDate> loggedDays(const Student& student, QDate today, const Request
     std::vector<QDate> days;
     for (QDate day = today.addDays(-DAYS_KEPT); day <= today; day = day.addDays(1)) {
         const bool isAsked = formatDate(day) >= request.text(2) && formatDate(day) <= request.text(3);
-        const bool stayedAway = day != today && student.figure("log absence", day, 1, 7) == 1;
-        if (isAsked && !stayedAway && !student.isOnLeave(day))
+        if (isAsked && (day == today || !stayedAway(student, day)) && !student.isOnLeave(day))
             days.push_back(day);
     }
     return days;
-}
-
-bool finishedTasks(const Student& student, QDate day) {
-    return student.figure("log state", day, 1, 5) > 1;
 }
 
 void addEntries(std::vector<Fields>& rows, const Student& student, QDate day) {
@@ -47,6 +44,14 @@ void addEntries(std::vector<Fields>& rows, const Student& student, QDate day) {
 }
 
 } // namespace
+
+bool stayedAway(const Student& student, QDate day) {
+    return student.figure("log absence", day, 1, 7) == 1;
+}
+
+bool finishedTasks(const Student& student, QDate day) {
+    return student.figure("log state", day, 1, 5) > 1;
+}
 
 void addTaskLog(StandInServer& server) {
     server.onStudent(TendrelCmdStr::QUERY_DEAL, [&](const Request& request, const Student& student) {

@@ -1,18 +1,15 @@
+#include "server/commands/Today.h"
+
 #include "server/StandInServer.h"
 #include "shared/names/TendrelCmdStr.h"
 
 namespace tendrel::standin {
 namespace {
 
-/// A day's work of one kind, in groups.
-struct Task {
-    const char* code;
-    int groups;
-    int unfinished;
-};
-
 constexpr Task DILIGENT_DAY[] = {{"Y.cd", 1, 0}, {"za.P", 1, 0}, {"@y.O", 2, 1}, {"yy.D", 2, 0},
                                  {"yy.E", 4, 1}, {"yy.R", 3, 1}, {"yy.W", 5, 0}};
+
+} // namespace
 
 std::vector<Task> tasksOf(const Student& student, QDate day) {
     if (student.isOnLeave(day))
@@ -24,15 +21,12 @@ std::vector<Task> tasksOf(const Student& student, QDate day) {
     return tasks;
 }
 
-/// "B" on leave, "Y" when all is done, "N" while it is not.
 QString stateOf(const Student& student, QDate day) {
     if (student.isOnLeave(day))
         return "B";
     const auto tasks = tasksOf(student, day);
     return std::all_of(tasks.begin(), tasks.end(), [](const Task& task) { return task.unfinished == 0; }) ? "Y" : "N";
 }
-
-} // namespace
 
 void addToday(StandInServer& server) {
     server.onStudent(TendrelCmdStr::GET_TODAY_TASK_STATE, [&](const Request&, Student& student) {

@@ -10,8 +10,8 @@ constexpr QSizeF AROUND_PLOT{20, 140};
 
 } // namespace
 
-Header& ChartScreen::addChildHeader() {
-    return addHeader({.title = childCaption(), .back = [this] { goBack(); }, .titleSize = 42});
+Header& ChartScreen::addReportHeader(const QString& title) {
+    return addHeader({.title = title, .back = [this] { goBack(); }, .titleSize = 42});
 }
 
 void ChartScreen::ask(Topic<DataResultVO> replyTo, Fields fields) {

@@ -5,7 +5,7 @@
 
 namespace tendrel {
 
-/// What the four charts of the study-query menu have in common.
+/// What the reports and charts of the study-query menu have in common.
 class ChartScreen : public DesktopScreen {
 protected:
     static constexpr QPointF SPINNER_CENTER{150, 250};
@@ -15,7 +15,8 @@ protected:
 
     using DesktopScreen::DesktopScreen;
 
-    Header& addChildHeader();
+    Header& addReportHeader(const QString& title);
+    Header& addChildHeader() { return addReportHeader(childCaption()); }
     virtual void goBack() { switchTo(Screens::CHART_SELECTOR); }
 
     /// Only the answer to the latest question is heard, and the queue never drops that question.

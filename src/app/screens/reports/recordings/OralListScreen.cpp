@@ -1,0 +1,166 @@
+#include "app/screens/common/DesktopScreen.h"
+#include "app/screens/common/EmptyHint.h"
+#include "app/screens/reports/recordings/OralContentScreen.h"
+#include "app/screens/reports/recordings/Recording.h"
+#include "components/extensions/AMRMedia.h"
+#include "components/extensions/IOSExtensions.h"
+#include "components/lists/PullToRefreshNewList.h"
+#include "platform/controls/Drawers.h"
+#include "platform/io/Files.h"
+#include "platform/runtime/Runtime.h"
+#include "shared/names/CmdStr.h"
+#include "shared/names/CoreConst.h"
+#include "shared/records/RemoteFileLoadVO.h"
+#include "shared/state/Global.h"
+
+namespace tendrel {
+namespace {
+
+constexpr int MOST_RECORDINGS = 50;
+constexpr double ROOM_FOR_TAB_BAR = 75;
+constexpr auto ORAL_TASK = "@y.O";
+constexpr auto TEXT_SIDE = Drawers::Side::Right;
+
+void stopPlayback() {
+    AMRMedia::getInstance()->stopAMR();
+}
+
+/// The native path of the recording's copy, if it has been fetched.
+std::optional<QString> storedCopy(const QString& serverPath) {
+    const auto copy = localCopyPath(serverPath);
+    if (!copy)
+        return std::nullopt;
+    const QString file = joinPath(Global::appDocument(), *copy);
+    return pathExists(file) ? std::optional(file) : std::nullopt;
+}
+
+/// The chosen child's oral-practice recordings. A tap plays one, and opens its exercise's text.
+class OralListScreen final : public DesktopScreen {
+public:
+    static constexpr auto NAME = "OralListScreen";
+    OralListScreen() : DesktopScreen(NAME) {
+        on(GET_ORAL_LIST, &OralListScreen::addRecording);
+        on(CLICK, &OralListScreen::fetchAndOpen);
+        on(DOWN_ORAL_FILE, &OralListScreen::open);
+        on(GET_ORAL_DATA, &OralListScreen::showText);
+    }
+
+private:
+    static constexpr Topic<DataResultVO> GET_ORAL_LIST{"OralListScreenGetOralList"};
+    static constexpr Topic<DataResultVO> GET_ORAL_DATA{"OralListScreenGetOralData"};
+    // Both carry the path on the server.
+    static constexpr Topic<QString> CLICK{"OralListScreenCLICK"};
+    static constexpr Topic<QString> DOWN_ORAL_FILE{"OralListScreenDownOralFile"};
+
+    void initialize() override;
+    void onDispose() override;
+    void addList(double top);
+    void installPanel();
+
+    void requestList();
+    void addRecording(const Reply& reply);
+    void fetchAndOpen(const QString& path);
+    void open(const QString& path);
+    void showText(const Reply& reply);
+
+    ListCollection<Recording> recordings_;
+    PullToRefreshNewList<Recording>* list_ = nullptr;
+    EmptyHint* hint_ = nullptr;
+    OralContentScreen* panel_ = nullptr;
+    Subscription drawerClosing_;
+};
+
+void OralListScreen::initialize() {
+    showTabBar(false);
+    addList(addHeader({.title = "口语", .back = leadingTo(Screens::MAIN_MENU), .height = 46}).height());
+    hint_ = &add<EmptyHint>(size());
+    requestList();
+    installPanel();
+}
+
+void OralListScreen::onDispose() {
+    // First, as the next screen decides about the tab bar.
+    drawerClosing_.cancel();
+    if (panel_ && MyTools::drawers)
+        MyTools::drawers->removeDrawer(TEXT_SIDE);
+    stopPlayback();
+    DesktopScreen::onDispose();
+}
+
+void OralListScreen::addList(double top) {
+    list_ = &add<PullToRefreshNewList<Recording>>();
+    list_->setY(top);
+    list_->setSize(width(), height() - top);
+    list_->setLayout({.bottom = ROOM_FOR_TAB_BAR});
+    list_->setNeedBottomLoad(false);
+    list_->setStandardRows([](const Recording& recording) { return RowText{.label = recording.time}; });
+    list_->setDataProvider(recordings_);
+    list_->triggered.connect(*this, [this](const Recording& recording) { sendNotification(CLICK, recording.path); });
+    list_->newerWanted().connect(*this, [this] {
+        // A list that opened empty also asks after its first scroll, which is no pull.
+        if (list_->status() == PullSigns::Status::Loading)
+            requestList();
+    });
+}
+
+void OralListScreen::installPanel() {
+    Drawers& drawers = *MyTools::drawers;
+    panel_ = &drawers.setDrawer<OralContentScreen>(TEXT_SIDE);
+    addBackButton(panel_->header(), [&drawers] { drawers.close(); });
+    drawerClosing_ = drawers.closed.connect(*this, [] {
+        showTabBar(true);
+        stopPlayback();
+    });
+}
+
+void OralListScreen::requestList() {
+    recordings_.clear();
+    hint_->setText({});
+    // Posted, because a new list only starts to show that it is loading after this event.
+    const auto stopLoading = [this] { runtime().post(*this, [this] { list_->stopLoading(); }); };
+    request(GET_ORAL_LIST, {TendrelCmdStr::QUI_USER_AMR_FILE, MyTools::myChild.operId, MOST_RECORDINGS},
+            {.onDropped = stopLoading});
+}
+
+void OralListScreen::addRecording(const Reply& reply) {
+    if (reply.isEnd()) {
+        list_->stopLoading();
+        if (reply.succeeded() && recordings_.size() == 0)
+            hint_->setText("还没有口语录音");
+    } else if (!reply.failed() && reply.text(2).section('.', -1) == "amr") {
+        recordings_.append({.time = reply.text(4), .path = reply.text(2)});
+    }
+}
+
+void OralListScreen::fetchAndOpen(const QString& path) {
+    stopPlayback();
+    if (storedCopy(path))
+        open(path);
+    else if (const auto copy = localCopyPath(path))
+        sendNotification(CoreConst::REMOTE_FILE_LOAD, {.remotePath = path,
+                                                       .localPath = *copy,
+                                                       .completeNotice = Notification(DOWN_ORAL_FILE, path),
+                                                       .downType = RemoteFileLoadVO::USER_FILE});
+}
+
+void OralListScreen::open(const QString& path) {
+    if (const QString exercise = exerciseId(path); !exercise.isEmpty())
+        request(GET_ORAL_DATA, {CmdStr::GET_YYOralByIdV2, QString::number(operatorId()), ORAL_TASK, exercise});
+    IOSAmrExtension::getInstance()->stopAmr();
+    if (const auto file = storedCopy(path))
+        AMRMedia::getInstance()->playAMR(*file);
+}
+
+void OralListScreen::showText(const Reply& reply) {
+    if (reply.failed())
+        return;
+    MyTools::drawers->open(TEXT_SIDE);
+    showTabBar(false);
+    panel_->setText(reply.text(8).remove('`'));
+}
+
+} // namespace
+
+const ScreenClass Screens::ORAL_LIST = ScreenClass::of<OralListScreen>();
+
+} // namespace tendrel

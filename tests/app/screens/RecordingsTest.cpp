@@ -1,0 +1,124 @@
+#include "app/screens/reports/recordings/Recording.h"
+#include "app/state/MyTools.h"
+#include "components/lists/PullToRefreshNewList.h"
+#include "framework/link/Request.h"
+#include "platform/controls/Drawers.h"
+#include "platform/io/Files.h"
+#include "shared/names/CmdStr.h"
+#include "shared/state/Global.h"
+#include "support/Parent.h"
+
+namespace tendrel {
+namespace {
+
+using standin::Answer;
+
+constexpr auto LIST = TendrelCmdStr::QUI_USER_AMR_FILE;
+constexpr auto TEXT = CmdStr::GET_YYOralByIdV2;
+constexpr auto LATEST = "/home/vqrt/userdata/1001/R3101-14.amr";
+
+struct Recordings : AppTest {
+    Recordings() { parent.signIn(); }
+
+    void open() { parent.open(Screens::ORAL_LIST); }
+    void openWith(const QStringList& paths) {
+        std::vector<Fields> rows;
+        for (const QString& path : paths)
+            rows.push_back({"1001", path, "", path});
+        server.on(LIST, Answer::rows(rows));
+        open();
+    }
+    void tapFirstRow() { parent.tapAt({160, 70}).advance(1s); }
+    auto& list() { return parent.the<PullToRefreshNewList<Recording>>(); }
+    bool isLoading() { return list().status() == PullSigns::Status::Loading; }
+    QStringList played() const { return parent.speaker.files().filter(".amr"); }
+};
+
+TEST(ExerciseId, IsTheFileNameWithoutItsFirstRUpToTheDash) {
+    EXPECT_EQ(exerciseId("/R-1/R1234-5-R.amr"), "1234");
+    EXPECT_EQ(exerciseId("/a/1R2R.amr"), "12R.amr");
+    EXPECT_EQ(exerciseId("/a/R-5.amr"), "");
+}
+
+TEST_F(Recordings, DownloadPlayAndOpenTheirTextAndPlayFromStorageTheSecondTime) {
+    server.on(TEXT, Answer::single(standin::byNumber({{8, "`Good `morning"}})));
+    open();
+    tapFirstRow();
+    EXPECT_EQ(readFile(joinPath(Global::appDocument(), "ovu/promise/1001/R3101-14.amr")), *server.files().find(LATEST));
+    EXPECT_THAT(server.lastParameters(TEXT), ElementsAre(QString::number(operatorId()), "@y.O", "3101"));
+    ASSERT_THAT(played(), ElementsAre("R3101-14.amr"));
+    EXPECT_FALSE(parent.speaker.last().stopped);
+    EXPECT_TRUE(parent.shows("Good morning"));
+
+    parent.tap("backBtn").advance(1s);
+    EXPECT_TRUE(parent.speaker.last().stopped);
+    EXPECT_FALSE(parent.shows("Good morning"));
+    EXPECT_TRUE(parent.showsTabBar());
+
+    server.forgetRequests();
+    tapFirstRow();
+    EXPECT_THAT(server.commands(), ElementsAre(TEXT));
+    EXPECT_THAT(played(), SizeIs(2));
+    EXPECT_FALSE(parent.showsTabBar());
+}
+
+TEST_F(Recordings, KeepPlayingWhenTheirTextFails) {
+    server.failNext(TEXT, Fault::ErrorStatus);
+    open();
+    tapFirstRow();
+    EXPECT_FALSE(MyTools::drawers->openSide());
+    ASSERT_THAT(played(), SizeIs(1));
+    EXPECT_FALSE(parent.speaker.last().stopped);
+}
+
+TEST_F(Recordings, AreListedOnlyInAmrAndAskedForAgainOnlyByAPull) {
+    openWith({"a.amr", "b.AMR", "c.amr.mp3"});
+    EXPECT_THAT(server.lastParameters(LIST), ElementsAre("1001", "50"));
+    EXPECT_FALSE(isLoading());
+    parent.drag({160, 400}, {160, 200}).advance(2s);
+    EXPECT_THAT(server.requests(LIST), SizeIs(1));
+
+    parent.drag({160, 100}, {160, 400}).advance(2s);
+    EXPECT_THAT(server.requests(LIST), SizeIs(2));
+    EXPECT_EQ(list().dataProvider().size(), 1);
+    EXPECT_TRUE(parent.shows("a.amr"));
+    EXPECT_FALSE(isLoading());
+}
+
+TEST_F(Recordings, StopLoadingWhenTheirRequestIsRefused) {
+    server.hold(TEXT);
+    sendRequest(parent, Topic<DataResultVO>{"unanswered"}, {TEXT});
+    open();
+    EXPECT_THAT(server.requests(LIST), IsEmpty());
+    EXPECT_FALSE(isLoading());
+}
+
+TEST_F(Recordings, AreNeitherFetchedNorPlayedFromOutsideTheirFolder) {
+    ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/promise/kept.amr"), ""));
+    ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/R1-1.amr"), *server.files().find(LATEST)));
+    const QStringList paths{"/home/vqrt/userdata/../R1-1.amr", "/home/vqrt/userdata/../R2-1.amr"};
+    openWith(paths);
+    server.forgetRequests();
+    for (const QString& path : paths)
+        parent.tap(path).advance(1s);
+    EXPECT_THAT(server.commands(), IsEmpty());
+    EXPECT_THAT(played(), IsEmpty());
+}
+
+TEST_F(Recordings, TakeTheirOpenDrawerAndItsListenerWithThem) {
+    open();
+    tapFirstRow();
+    ASSERT_TRUE(MyTools::drawers->openSide());
+    parent.back().advance(1s);
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+    EXPECT_FALSE(MyTools::drawers->openSide());
+    EXPECT_TRUE(parent.speaker.last().stopped);
+
+    parent.tap("任务记录").advance(1s);
+    MyTools::drawers->closed.emit();
+    parent.advance(1s);
+    EXPECT_FALSE(parent.showsTabBar());
+}
+
+} // namespace
+} // namespace tendrel
