@@ -1,4 +1,4 @@
-# Sourced by ./run and ./check, from the project's root.
+# Sourced by ./run, ./check and ./bench, from the project's root.
 
 install_missing_packages() {
     local package missing=() as_root=()
