@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Error.h"
 
-#include <QTcpServer>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
@@ -65,7 +65,18 @@ WebResponse WebResponse::page(const QString& html, int status) {
 }
 
 HttpServer::HttpServer() : listener_(std::make_unique<QTcpServer>()) {
-    QObject::connect(listener_.get(), &QTcpServer::newConnection, [this] {
+    listen();
+}
+
+HttpServer::HttpServer(const QSslConfiguration& tls) {
+    auto listener = std::make_unique<QSslServer>();
+    listener->setSslConfiguration(tls);
+    listener_ = std::move(listener);
+    listen();
+}
+
+void HttpServer::listen() {
+    QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
         while (auto* socket = listener_->nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { read(*socket); });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -78,7 +89,8 @@ HttpServer::HttpServer() : listener_(std::make_unique<QTcpServer>()) {
 HttpServer::~HttpServer() = default;
 
 QString HttpServer::url(const QString& path) const {
-    return QString("http://%1:%2").arg(listener_->serverAddress().toString()).arg(listener_->serverPort()) + path;
+    const QString scheme = qobject_cast<QSslServer*>(listener_.get()) ? "https" : "http";
+    return QString("%1://%2:%3").arg(scheme, listener_->serverAddress().toString()).arg(listener_->serverPort()) + path;
 }
 
 HttpServer::Handler HttpServer::handler(const QString& path) const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QSslConfiguration;
 class QTcpServer;
 class QTcpSocket;
 
@@ -46,6 +47,8 @@ public:
     using Handler = std::function<WebResponse(const WebRequest&)>;
 
     HttpServer();
+    /// Speaks https, with the configuration's certificate and key.
+    explicit HttpServer(const QSslConfiguration& tls);
     ~HttpServer();
 
     /// Without a path it ends with the port.
@@ -58,6 +61,7 @@ public:
     const std::vector<WebRequest>& requests() const { return requests_; }
 
 private:
+    void listen();
     void read(QTcpSocket& socket);
 
     std::map<QString, Handler> routes_;

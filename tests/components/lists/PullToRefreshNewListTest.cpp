@@ -81,6 +81,28 @@ TEST_F(PullList, AsksForOlderRecordsOnlyWithItemsAndWhenAllowed) {
     EXPECT_EQ(topOf("乙0"), top + 48);
 }
 
+TEST_F(PullList, ShowsNoSpinnerWhenItGetsItsItemsBeforeTheStage) {
+    loadAppAtlas();
+    auto filled = std::make_unique<PullToRefreshNewList<QString>>();
+    filled->setSize(320, 480);
+    filled->setStandardRows([](const QString& text) { return RowText{text}; });
+    filled->setDataProvider(rows("甲", 3));
+    stage().gpuRoot().add(std::move(filled));
+
+    advance(1s);
+    EXPECT_THAT(findAll<MovieClip>(), IsEmpty());
+    EXPECT_TRUE(isIdle());
+}
+
+TEST_F(PullList, StopsLoadingAtAnEmptyReplyWithinItsFirstFrame) {
+    loadAppAtlas();
+    open({});
+    list->setDataProvider({});
+
+    advance(1s);
+    EXPECT_EQ(list->status(), Status::Clear);
+}
+
 TEST_F(PullList, ComesBackWhenLoadingEndsBeforeItHasComeToRest) {
     loadAppAtlas();
     open(rows("甲", 3));

@@ -13,7 +13,10 @@
 #include "shared/util/MyUtils.h"
 #include "support/TestLink.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QImage>
+#include <QStandardPaths>
 
 namespace tendrel {
 namespace {
@@ -24,6 +27,13 @@ constexpr auto LIBRARY = "tendrel-library\nknown.Screen\nunknown.Screen\n";
 constexpr auto ZIP_BASE64 = "UEsDBBQAAAAIAAAAIVrS7o+zEgAAABAAAAAIAAAAcGFnZS50eHTLz0tOVSgtyM9TSFQoycxNBQBQSwECFAMUAAAACA"
                             "AAACFa0u6PsxIAAAAQAAAACAAAAAAAAAAAAAAAgAEAAAAAcGFnZS50eHRQSwUGAAAAAAEAAQA2AAAAOAAAAAAA";
 
+QString anyFontFile() {
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::FontsLocation))
+        if (QDirIterator fonts(folder, {"*.tt[cf]"}, QDir::Files, QDirIterator::Subdirectories); fonts.hasNext())
+            return fonts.next();
+    return {};
+}
+
 struct AssetLoading : Test, TestLink {
     AssetLoading() {
         screen.start();
@@ -32,6 +42,7 @@ struct AssetLoading : Test, TestLink {
         core.registerCommand<FileLoadCommand>(CoreConst::FILE_LOAD);
         core.registerCommand<AssetSaveCommand>(CoreConst::ASSETS_SAVE);
         core.registerCommand<LoadNextLibCommand>(CoreConst::LOAD_NEXT_LIB);
+        core.registerCommand<AssetsLoadCommand>(CoreConst::ASSETS_LOAD);
         core.registerCommand<EasyDownloadCommand>(CoreConst::EASY_DOWNLOAD);
         core.listen(*this, WorldConst::SET_MODAL, [this](bool on, const QString& type) {
             EXPECT_EQ(type, "a");
@@ -201,6 +212,56 @@ TEST_F(AssetLoading, ALibraryFromTheServerIsLoadedAfterItsLastChunk) {
 
     EXPECT_THAT(events, ElementsAre("done"));
     EXPECT_TRUE(AssetTool::hasLibClass("known.Screen"));
+}
+
+TEST_F(AssetLoading, AStyleRegistersTheFontsThatItNamesAndItsLibraryDefines) {
+    for (const QString name : {"fonts.Named", "fonts.Unnamed", "fonts.Undefined"})
+        CodeDomain::compileIn(name, FontClass{anyFontFile()});
+    package("fonts.swf", "tendrel-library\nfonts.Named\nfonts.Unnamed\nknown.Screen");
+    const auto registeredFonts = [] {
+        int count = 0;
+        while (!QFontDatabase::applicationFontFamilies(count).isEmpty())
+            ++count;
+        return count;
+    };
+
+    loadAssets("<asset type='style' parameters='fonts.Named;;fonts.Undefined;known.Screen'>fonts.swf</asset>");
+    EXPECT_EQ(registeredFonts(), 1);
+
+    events.clear();
+    const StyleVO style{"fonts.swf", {"fonts.Unnamed", "fonts.Undefined"}};
+    core.sendNotification(CoreConst::ASSETS_LOAD, {.assets = {IFileVO::of(style)}, .completeNotice = DONE});
+    device.settle();
+    EXPECT_EQ(registeredFonts(), 2);
+    EXPECT_THAT(events, ElementsAre("lock", "unlock", "done"));
+    EXPECT_THAT(Assets::store, IsEmpty());
+}
+
+TEST_F(AssetLoading, AnEmptyListOfTheCallersOwnLeavesNoLockBehind) {
+    core.sendNotification(CoreConst::ASSETS_LOAD, {.completeNotice = DONE});
+    EXPECT_THAT(events, ElementsAre("done"));
+}
+
+TEST_F(AssetLoading, TheInitialLibrariesReplaceWhatWasLoadedBeforeTheStartUpGoesOn) {
+    core.registerCommand<LoadInitLibCommand>(WorldConst::LOAD_INIT_LIB);
+    core.registerCommand<LibInitializedCommand>(CoreConst::LIB_INITIALIZED);
+    const int& goneOn = count(CoreConst::START_GET_INITIALIZE_DATA);
+    package("any.xml", "<a/>");
+    package("media/images/menuVocabulary.png", "");
+    QImage picture(1, 1, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.save(MyUtils::packagedPath("media/images/menuVocabulary.png"));
+    loadAssets("<asset type='xml' domain='g' parameters='Old'>any.xml</asset>");
+
+    AssetTool::assetsMap["init"] = {{.path = "any.xml", .type = "xml", .parameters = "New", .domain = "g"}};
+    core.sendNotification(WorldConst::LOAD_INIT_LIB);
+    device.settle();
+    EXPECT_THAT(Assets::store, UnorderedElementsAre(Key("New"), Key("menuVocabulary")));
+    EXPECT_EQ(goneOn, 1);
+
+    AssetTool::assetsMap.erase("init");
+    core.sendNotification(WorldConst::LOAD_INIT_LIB);
+    EXPECT_EQ(goneOn, 2);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "shared/state/Global.h"
 #include "support/TestDownloads.h"
 
+#include <sys/stat.h>
+
 namespace tendrel {
 namespace {
 
@@ -156,6 +158,54 @@ TEST_F(FileSync, ADamagedOrUnfinishedTempFileIsFetchedAgainInsteadOfInstalled) {
     install();
     EXPECT_EQ(readFile(inStorage("ovu/damaged")), "sound");
     EXPECT_EQ(readFile(inStorage("ovu/unfinished")), "sound");
+}
+
+TEST_F(FileSync, AnEntryThatCannotTakeItsPlaceIsNotMarkedAsInstalled) {
+    publish("blocked/file", "content");
+    publish("free", "content");
+    writeFile(inStorage("ovu/blocked"), "a file in the folder's place");
+    fetchList();
+    downloadSet();
+    install();
+    EXPECT_THAT(states(), ElementsAre("loaded", "done"));
+}
+
+TEST_F(FileSync, ASlowCheckTellsItsProgressUntilItIsDone) {
+    publish("slow", "");
+    fetchList();
+    QDir().mkpath(inStorage("ovu"));
+    // The checksum of a pipe waits until somebody has opened its other end.
+    const QString pipe = inStorage("ovu/slow");
+    ASSERT_EQ(mkfifo(qPrintable(pipe), S_IRWXU), 0);
+    const int& completions = count(CHECK_UPDATE_FILES_COMPLETE);
+    core.sendNotification(CHECK_UPDATE_FILES, list, "l");
+
+    const auto& progress = record(LOADING_TOTAL_PROCESS_MSG);
+    device.advance(1s);
+    EXPECT_THAT(progress, AllOf(SizeIs(2), Each(FieldsAre(1, 0, "正在对比文件"))));
+
+    EXPECT_TRUE(QFile(pipe).open(QFile::WriteOnly));
+    ASSERT_TRUE(device.waitUntil([&] { return completions == 1; }));
+    device.advance(1s);
+    EXPECT_THAT(progress, SizeIs(2));
+    EXPECT_THAT(states(), ElementsAre("done"));
+}
+
+TEST_F(FileSync, ARequestedSetComesBackToItsRequesterOnceItIsDownloaded) {
+    constexpr Topic<UpdateFilesVO> DOWNLOADED{"FileSyncTestDownloaded"};
+    core.registerCommand<UpdateFilesCommand>(UPDATE_FILES);
+    const auto& answers = record(DOWNLOADED);
+    const int& cancelable = count(ENABLE_CANCEL_DOWNLOAD);
+    publish("file", "content");
+    fetchList();
+
+    core.sendNotification(UPDATE_FILES, {.files = list->list, .completeNotice = DOWNLOADED, .cancelable = true});
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(cancelable, 1);
+
+    device.settle();
+    EXPECT_THAT(answers, ElementsAre(testing::Field(&UpdateFilesVO::files, list->list)));
+    EXPECT_THAT(states(), ElementsAre("loaded"));
 }
 
 TEST_F(FileSync, NamesAndVersionsCannotLeaveTheirFolder) {

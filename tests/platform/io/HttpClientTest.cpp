@@ -3,6 +3,10 @@
 #include "server/HttpServer.h"
 #include "support/TestRuntime.h"
 
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+
 namespace tendrel {
 namespace {
 
@@ -85,6 +89,62 @@ TEST_F(Http, MayBeDestroyedByItsOwnListener) {
     ASSERT_TRUE(device.waitUntil([this] { return !client; }));
     EXPECT_EQ(body, "");
     EXPECT_EQ(end, "");
+}
+
+struct Https : Http {
+    /// A new key, and a certificate for that address which is signed by nobody else.
+    static QSslConfiguration selfSigned(const QString& address) {
+        QProcess openssl;
+        openssl.startCommand(
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc -keyout - -subj /CN=" + address +
+            " -addext subjectAltName=IP:" + address);
+        EXPECT_TRUE(openssl.waitForFinished());
+        const QByteArray pem = openssl.readAllStandardOutput();
+
+        QSslConfiguration identity;
+        identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+        identity.setLocalCertificate(QSslCertificate(pem));
+        identity.setPrivateKey({pem, QSsl::Ec});
+        return identity;
+    }
+
+    static void trust(const QSslConfiguration& identity) {
+        auto defaults = QSslConfiguration::defaultConfiguration();
+        defaults.addCaCertificate(identity.localCertificate());
+        QSslConfiguration::setDefaultConfiguration(defaults);
+    }
+};
+
+TEST_F(Https, SendsNothingToAServerUnlessItsCertificateIsTrustedAndItsOwn) {
+    const auto own = selfSigned("127.0.0.1");
+    const auto another = selfSigned("127.0.0.2");
+    standin::HttpServer secure(own);
+    standin::HttpServer impostor(another);
+    secure.route("/", [](const standin::WebRequest&) { return standin::WebResponse{.body = "content"}; });
+
+    EXPECT_EQ(load({secure.url()}), "failed");
+    trust(another);
+    EXPECT_EQ(load({impostor.url()}), "failed");
+    EXPECT_THAT(secure.requests(), IsEmpty());
+    EXPECT_THAT(impostor.requests(), IsEmpty());
+
+    trust(own);
+    EXPECT_EQ(load({secure.url()}), "completed");
+    EXPECT_EQ(body, "content");
+}
+
+TEST_F(Https, FollowsNoRedirectToPlainHttp) {
+    const auto identity = selfSigned("127.0.0.1");
+    trust(identity);
+    standin::HttpServer secure(identity);
+    const QString plain = serve("/file", {.body = "content"}).toString();
+    secure.route("/", [&](const standin::WebRequest&) {
+        return standin::WebResponse{.status = 302, .headers = {{"Location", plain}}};
+    });
+
+    EXPECT_EQ(load({secure.url()}), "failed");
+    EXPECT_THAT(secure.requests(), SizeIs(1));
+    EXPECT_THAT(server.requests(), IsEmpty());
 }
 
 } // namespace
