@@ -9,7 +9,7 @@ namespace tendrel::gallery {
 /// Takes the pictures of one scene.
 class Camera {
 public:
-    Camera(QDir folder, QString scene) : folder_(std::move(folder)), scene_(std::move(scene)) {}
+    Camera(const QDir& folder, QString scene) : folder_(folder), scene_(std::move(scene)) {}
 
     /// Writes "scene.png", or "scene-state.png".
     void shoot(TestDevice& device, const QString& state = {}) const {

@@ -1,9 +1,9 @@
 #include "app/startup/StartupBackgroundWorkCommand.h"
 
-#include "framework/filesync/CheckUpdateFilesCommand.h"
-#include "framework/filesync/OperUpdateCommand.h"
 #include "components/sound/SoundCommands.h"
 #include "components/sound/SoundProxy.h"
+#include "framework/filesync/CheckUpdateFilesCommand.h"
+#include "framework/filesync/OperUpdateCommand.h"
 #include "framework/link/SocketCommands.h"
 #include "framework/login/ErrorReport.h"
 #include "framework/login/LoginCommands.h"

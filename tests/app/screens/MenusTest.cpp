@@ -72,8 +72,10 @@ struct MainMenu : AppTest {
 };
 
 TEST_F(MainMenu, ShowsTheExpiryDateOnlyBesideANumber) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"0", "预计到期日：2027-03-01"}, {"-5天", "预计到期日：2027-03-01"}, {"", "预计到期日："}, {"abc", "预计到期日："}};
+    const std::pair<const char*, const char*> cases[] = {{"0", "预计到期日：2027-03-01"},
+                                                         {"-5天", "预计到期日：2027-03-01"},
+                                                         {"", "预计到期日："},
+                                                         {"abc", "预计到期日："}};
     for (const auto& [number, label] : cases) {
         server.on(TendrelCmdStr::GET_CUST_DATA,
                   standin::Answer::single(standin::byNumber({{15, number}, {18, "2027-03-01"}})));

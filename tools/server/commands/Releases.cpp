@@ -27,7 +27,8 @@ void addReleases(StandInServer& server) {
         return mayInstall(server, request) ? package(server) : WebResponse::page("<h1>403 Forbidden</h1>", 403);
     });
     server.http().route(PAGE_PATH, [](const WebRequest&) {
-        return WebResponse::page(QString("<h1>Tendrel</h1><p><a href='%1'>下载安装包</a></p>").arg(PUBLIC_PACKAGE_PATH));
+        return WebResponse::page(
+            QString("<h1>Tendrel</h1><p><a href='%1'>下载安装包</a></p>").arg(PUBLIC_PACKAGE_PATH));
     });
     server.http().route(PUBLIC_PACKAGE_PATH, [&](const WebRequest&) { return package(server); });
 }
