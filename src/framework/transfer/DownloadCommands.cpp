@@ -47,6 +47,7 @@ void RemoteFileLoadCommand::refuse(const RemoteFileLoadVO& download) {
     sendNotification(CoreConst::LOADING, false);
     if (auto* batch = facade().retrieveProxy<PrepareViewProxy>())
         batch->abandonBatch();
+    Global::isSwitching = false;
     sendNotification(WorldConst::ALERT_SHOW, {.str = "空间严重不足，请先清理空间（桌面程序管理可删除游戏）",
                                               .noBtn = false,
                                               .yesFun = [] { Global::isSwitching = false; },

@@ -316,7 +316,9 @@ TEST_F(Download, IsRefusedWithoutSpaceWhileARunningRequestKeepsTheGateway) {
 
     constexpr qint64 THREE_TENTHS_GIB = 322'122'548;
     device.freeBytes = THREE_TENTHS_GIB - 1;
+    Global::isSwitching = true;
     fetch();
+    EXPECT_FALSE(Global::isSwitching);
     EXPECT_FALSE(pathExists(leftover));
     ASSERT_THAT(alerts, SizeIs(1));
     EXPECT_THAT(alerts[0].str, HasText("空间严重不足"));
