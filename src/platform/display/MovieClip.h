@@ -12,11 +12,9 @@ public:
 
     void play() { setPlaying(true); }
     void stop() { setPlaying(false); }
-    bool isPlaying() const { return playing_; }
 
     int numFrames() const { return static_cast<int>(frames_.size()); }
     /// Counts from 0.
-    int currentFrame() const { return current_; }
     void setCurrentFrame(int frame);
 
     void setLabel(int frame, const QString& label) { labels_[frame] = label; }

@@ -47,6 +47,10 @@ private:
             // Refused, so that Qt sends the first finger again as the mouse.
             event->ignore();
             return false;
+        case QEvent::TouchCancel:
+            // Qt goes on to release that mouse, which must not count as a tap.
+            touches_.cancel();
+            return QQuickWindow::event(event);
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:

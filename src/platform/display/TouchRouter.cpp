@@ -25,9 +25,14 @@ void TouchRouter::follow(const QMouseEvent& event) {
     }
 }
 
-void TouchRouter::begin(QQuickItem* grabber) {
-    if (std::exchange(isDown_, true))
+void TouchRouter::cancel() {
+    if (std::exchange(isDown_, false))
         announce(TouchPhase::Cancelled);
+}
+
+void TouchRouter::begin(QQuickItem* grabber) {
+    cancel();
+    isDown_ = true;
     start_ = position_;
     chain_.clear();
     for (QQuickItem* item = grabber; item; item = item->parentItem())

@@ -15,6 +15,8 @@ public:
 
     /// Takes each mouse event after Qt has delivered it, when it is known which item holds the pointer.
     void follow(const QMouseEvent& event);
+    /// Ends the touch, if there is one, without a tap.
+    void cancel();
 
 private:
     void begin(QQuickItem* grabber);
