@@ -60,6 +60,17 @@ TEST_F(LevelReports, ListTheLevelsLastFirst) {
     EXPECT_EQ(parent.screen(), "ChartSelectorScreen");
 }
 
+TEST_F(LevelReports, EndEveryBarAlikeAndDrawNoneWithoutCounts) {
+    server.on(READING, Answer::rows({{"080301", 0, 0, 0}, {"080302", 1, 2, 4}}));
+    open("阅读水平查询");
+    const auto isBarAt = [&](const QString& row, double x) {
+        return parent.colorAt({x, parent.find(row)->stageBounds().top() + 28}) != Palette::SURFACE;
+    };
+    EXPECT_TRUE(isBarAt("三年级02: 1 2 4", 309));
+    EXPECT_FALSE(isBarAt("三年级02: 1 2 4", 311));
+    EXPECT_FALSE(isBarAt("三年级01: 0 0 0", 160));
+}
+
 TEST_F(LevelReports, ShowNothingOfAnAnswerThatFails) {
     server.failNext(TendrelCmdStr::QUERY_TJ_YYE, Fault::ErrorStatus, 2);
     open("习题水平查询");

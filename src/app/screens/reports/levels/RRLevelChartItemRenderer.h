@@ -24,6 +24,8 @@ private:
     void commitData() override;
 
     Label& label_;
+    /// Segments are cut to whole points: this shows behind them, so that all bars end alike.
+    Quad& track_;
     std::array<Quad*, COLORS.size()> segments_{};
 };
 

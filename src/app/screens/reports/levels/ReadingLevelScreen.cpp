@@ -37,6 +37,7 @@ private:
 
 void ReadingLevelScreen::initialize() {
     const auto query = dataAs<Screens::LevelQuery>();
+    setBackdrop(Palette::SURFACE);
     const Header& header = addReportHeader(query.title);
     ChartFont::build(FONT_CHARACTERS, Qt::white);
     Sprite& legend = addLegend(query.command == TendrelCmdStr::QUERY_TJ_YCD ? CARDS_LEGEND : QUESTIONS_LEGEND);

@@ -26,6 +26,7 @@ private:
 };
 
 void WordLevelScreen::initialize() {
+    setBackdrop(Palette::SURFACE);
     Header& header = addReportHeader("单词等级");
     auto& corner = header.addAt<Sprite>(Header::Place::Right);
     auto& picker = corner.add<PickerList>(QStringList(WORD_LEVEL_NAMES.begin(), WORD_LEVEL_NAMES.end()));
