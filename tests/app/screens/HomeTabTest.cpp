@@ -101,6 +101,11 @@ TEST_F(HomeTab, WarnsUntilThePushServiceHasRegisteredTheDevice) {
     EXPECT_THAT(parent.texts(), AllOf(Contains(PRAISE), Not(Contains(PUSH_WARNING))));
 }
 
+TEST_F(HomeTab, TakesAFailedCallForNoRegistration) {
+    RecordingContext::install(AndroidLib::EXTENSION).answer("get_regID", "Call Failed");
+    EXPECT_TRUE(parent.signIn().shows(PUSH_WARNING));
+}
+
 TEST(NotStartedPanel, TakesATapButNoDragOnItsLink) {
     Parent parent;
     parent.signIn();

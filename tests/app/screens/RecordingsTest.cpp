@@ -71,6 +71,25 @@ TEST_F(Recordings, KeepPlayingWhenTheirTextFails) {
     EXPECT_FALSE(parent.speaker.last().stopped);
 }
 
+TEST_F(Recordings, PlayWithoutAskingForATextWhenTheyNameNoExercise) {
+    ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/promise/R-1.amr"), *server.files().find(LATEST)));
+    openWith({"/home/vqrt/userdata/R-1.amr"});
+    tapFirstRow();
+    EXPECT_THAT(server.requests(TEXT), IsEmpty());
+    EXPECT_THAT(played(), ElementsAre("R-1.amr"));
+}
+
+TEST_F(Recordings, LeaveTheDrawerOpenWhenTheirTextFindsItSo) {
+    open();
+    server.hold(TEXT);
+    tapFirstRow();
+    MyTools::drawers->open(Drawers::Side::Right);
+    parent.advance(1s);
+    server.release(TEXT);
+    parent.advance(1s);
+    EXPECT_TRUE(MyTools::drawers->openSide());
+}
+
 TEST_F(Recordings, AreListedOnlyInAmrAndAskedForAgainOnlyByAPull) {
     openWith({"a.amr", "b.AMR", "c.amr.mp3"});
     EXPECT_THAT(server.lastParameters(LIST), ElementsAre("1001", "50"));

@@ -60,6 +60,17 @@ TEST_F(TaskRecord, MarksEachDayByHowItEndedAndTintsWeekendsWithTasks) {
     EXPECT_EQ(parent.find("tick")->parentObject(), &rowOf("04.15 星期二"));
 }
 
+TEST_F(TaskRecord, ShowsNothingOfALongerDayInARecycledRow) {
+    std::vector<Fields> history(10, {"1001", "20250415", "Y", "yy.W:1 2 3,yy.E:1 2 3"});
+    history.resize(20, {"1001", "20250414", "N", "yy.R:1 2 3"});
+    open(" ", history);
+    parent.the<ListBase>().scrollToEnd();
+    parent.advance(1s);
+    EXPECT_THAT(parent.texts(), AllOf(Contains(HasText("阅读")), Not(Contains(HasText("习题")))));
+    EXPECT_EQ(rowOf("04.14 星期一").height(), 94);
+    EXPECT_FALSE(parent.shows("tick"));
+}
+
 TEST_F(TaskRecord, StopsWhenTodayFails) {
     server.failNext(TODAY, Fault::ErrorStatus);
     open(" ", {});
