@@ -7,6 +7,8 @@
 #include "platform/display/Tap.h"
 #include "platform/io/Numbers.h"
 
+#include <QPainter>
+
 namespace tendrel {
 namespace {
 
@@ -22,6 +24,29 @@ constexpr QPointF VALUE_TEXT_OFFSET{-10, -20};
 /// How far a text may stand out of the plot on either side.
 constexpr double LEFT_OVERHANG = 3;
 constexpr double RIGHT_OVERHANG = 12;
+
+/// A figure inside the plot, on a pale plate that keeps it legible over bars and lines.
+class PlotText final : public TextField {
+public:
+    static constexpr double MARGIN = 2;
+
+    PlotText(qint64 figure, TextFormat format) : TextField(QString::number(figure), centered(std::move(format))) {
+        setWidth(std::ceil(textSize().width()) + 2 * MARGIN);
+    }
+
+    void paint(QPainter& painter) const override {
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(QPointF(), size()).adjusted(0, 0.5, 0, -1), 3, 3);
+        painter.fillPath(plate, withAlpha(Palette::SURFACE, 0.85));
+        TextField::paint(painter);
+    }
+
+private:
+    static TextFormat centered(TextFormat format) {
+        format.align = Qt::AlignHCenter | Qt::AlignTop;
+        return format;
+    }
+};
 
 int valueOf(const ChartRecord& record, const LineChartAxis& series) {
     return toInt(record.value(series.field));
@@ -49,13 +74,14 @@ void LineChart::refresh() {
     xAxis_ = placeRecords();
 
     drawXLabels();
-    drawScale();
+    drawGrid();
     for (const LineChartAxis& series : series_)
         series.type == LineChartAxis::Type::Bar ? drawBars(series) : drawLine(series);
     for (const auto& [value, color] : referLines_) {
         const double y = heightOf(value);
         drawing_->drawLine({AXIS_INSET + 1, y}, {width() - AXIS_INSET - 1, y}, {withAlpha(color, 0.5), 2});
     }
+    labelScale();
 }
 
 int LineChart::largestValue() const {
@@ -86,19 +112,32 @@ QString LineChart::tipsOf(int record, const LineChartAxis& series) const {
     return data_[record].value(vAxisLabel_) + ':' + QString::number(valueOf(data_[record], series));
 }
 
-void LineChart::drawScale() {
-    auto& top = labels_->add<TextField>(QString::number(maximum_), LABEL);
-    top.setX(SCALE_LABEL_X);
-    for (const qint64 value : gridValues(maximum_)) {
-        const double y = heightOf(value);
-        if (value > 0)
+void LineChart::drawGrid() {
+    for (const qint64 value : gridValues(maximum_))
+        if (const double y = heightOf(value); value > 0)
             drawing_->drawLine({AXIS_INSET + 1, y}, {width() - AXIS_INSET, y}, GRID);
-        // A step just below the maximum leaves the room to the maximum's label.
-        if (y - top.height() >= top.bottom())
-            labels_->add<TextField>(QString::number(value), LABEL).setPosition(SCALE_LABEL_X, y - top.height());
-    }
     drawing_->drawLine({AXIS_INSET, height()}, {width() - AXIS_INSET, height()}, AXIS);
     drawing_->drawLine({AXIS_INSET, 0}, {AXIS_INSET, height()}, AXIS);
+}
+
+void LineChart::labelScale() {
+    const double x = SCALE_LABEL_X - PlotText::MARGIN;
+    labels_->add<PlotText>(maximum_, LABEL).setX(x);
+    for (const qint64 value : gridValues(maximum_)) {
+        auto& label = labels_->add<PlotText>(value, LABEL);
+        label.setPosition(x, heightOf(value) - label.height());
+        // The neighbouring steps tell what this one is; nothing else tells what it would hide.
+        if (coversDotOrText(label))
+            label.dispose();
+    }
+}
+
+bool LineChart::coversDotOrText(const DisplayObject& label) const {
+    const QRectF area = label.bounds() - QMarginsF(1, 1, 1, 1);
+    const auto isCovered = [&](const DisplayObject* other) {
+        return other != &label && other->bounds().intersects(area);
+    };
+    return std::ranges::any_of(dots_, isCovered) || std::ranges::any_of(labels_->childObjects(), isCovered);
 }
 
 void LineChart::drawXLabels() {
@@ -140,10 +179,10 @@ void LineChart::drawLine(const LineChartAxis& series) {
 }
 
 void LineChart::addValueText(int record, const LineChartAxis& series) {
-    auto& text = labels_->add<TextField>(QString::number(valueOf(data_[record], series)), VALUE_TEXT);
+    auto& text = labels_->add<PlotText>(valueOf(data_[record], series), VALUE_TEXT);
     text.setPosition(pointOf(record, series) + VALUE_TEXT_OFFSET);
     // At the left edge it steps aside for the y axis.
-    text.setX(std::max(text.x(), SCALE_LABEL_X));
+    text.setX(std::max(text.x(), SCALE_LABEL_X) - PlotText::MARGIN);
     keepInView(text);
 }
 

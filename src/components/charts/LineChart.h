@@ -52,7 +52,9 @@ private:
     QPointF pointOf(int record, const LineChartAxis& series) const;
     QString tipsOf(int record, const LineChartAxis& series) const;
 
-    void drawScale();
+    void drawGrid();
+    void labelScale();
+    bool coversDotOrText(const DisplayObject& label) const;
     void drawXLabels();
     void drawBars(const LineChartAxis& series);
     void drawLine(const LineChartAxis& series);

@@ -16,6 +16,8 @@ public:
     void hide() { setVisible(false); }
 
 private:
+    void drawBox();
+
     Shape* box_ = &add<Shape>();
     TextField* text_;
 };

@@ -52,6 +52,11 @@ TEST_F(LineCharts, FitTheScaleToTheirReferenceLinesOnEachRefresh) {
     EXPECT_TRUE(device.shows("230"));
 }
 
+TEST_F(LineCharts, LeaveOutAScaleLabelThatWouldHideADot) {
+    draw(days(QStringList{"41"} + QStringList(19, "85")));
+    EXPECT_THAT(device.texts(), AllOf(IsSupersetOf({"0", "20", "41", "60", "80", "100"}), Not(Contains("40"))));
+}
+
 TEST_F(LineCharts, ShowTheTooltipOfWhatWasTappedUntilTheNextTap) {
     draw(days({"85.5", "40", "20"}), LineChartAxis::Type::Bar);
     const auto bars = device.findAll<Bar>();
