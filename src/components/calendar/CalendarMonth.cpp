@@ -12,9 +12,9 @@ constexpr QSizeF CELL{CalendarMonth::WIDTH / WEEK, 42};
 /// As high as the mark, so that marking a day of the last week does not move the month below.
 constexpr QSizeF NUMBER{36, 28};
 constexpr double TEXT_SIZE = 20;
-/// From the top of a row to the middle of its texts.
-constexpr double TEXT_MIDDLE = 12;
 constexpr double LINE_RISE = 4;
+/// From the top of a row to the middle of its texts, which is halfway between two lines.
+constexpr double TEXT_MIDDLE = CELL.height() / 2 - LINE_RISE;
 constexpr double LINE_LEFT = 10;
 constexpr double LINE_RIGHT = 268;
 constexpr QColor LINE_COLOR{0xCC, 0xCC, 0xCC};
@@ -57,7 +57,7 @@ void CalendarMonth::addLine(int row, double left) {
 void CalendarMonth::addDay(int day, int row, int column) {
     auto& label = add(BitmapFontUtils::getLabel(QString::number(day), TEXT_SIZE, defaultColor, Qt::AlignCenter));
     label.setSize(NUMBER);
-    label.setHitArea({{(NUMBER.width() - CELL.width()) / 2, NUMBER.height() / 2 - TEXT_MIDDLE - LINE_RISE}, CELL});
+    label.setHitArea({{(NUMBER.width() - CELL.width()) / 2, (NUMBER.height() - CELL.height()) / 2}, CELL});
     centerInCell(label, row, column);
     onTap(label, TapRule::Inside, [this, day] { markDay(day); });
     days_[day] = {.label = &label, .color = defaultColor};

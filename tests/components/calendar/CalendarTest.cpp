@@ -50,11 +50,11 @@ TEST_F(MonthCalendar, PutsEachDayInItsWeekAndOnItsWeekday) {
         QDate day;
         QPointF middle;
     };
-    const Case cases[] = {{{2025, 6, 1}, {20, 54}},
-                          {{2025, 3, 1}, {260, 54}},
-                          {{2025, 3, 2}, {20, 96}},
-                          {{2025, 3, 31}, {60, 264}},
-                          {{2024, 2, 29}, {180, 222}}};
+    const Case cases[] = {{{2025, 6, 1}, {20, 59}},
+                          {{2025, 3, 1}, {260, 59}},
+                          {{2025, 3, 2}, {20, 101}},
+                          {{2025, 3, 31}, {60, 269}},
+                          {{2024, 2, 29}, {180, 227}}};
     for (const auto& [day, middle] : cases) {
         const CalendarMonth& month = *showOn(day).getMonth(day);
         EXPECT_EQ(labelOf(month, QString::number(day.day()))->bounds().center(), middle);
