@@ -97,6 +97,14 @@ TEST_F(TaskLog, ListsADaysEntriesLastFirst) {
                                             "对/错/总: 18/2/20", "08:30:05-08:32:10", "总时长(s):125"));
 }
 
+TEST_F(TaskLog, ShowsLargeFiguresWhole) {
+    server.on(TendrelCmdStr::QUERY_DEALTR, Answer::rows({{"", "", "", "Word", "", "", 900, 1180, 120, 1300}}));
+    openDay();
+    const auto& result = dynamic_cast<const TextField&>(*parent.find("对/错/总: 1180/120/1300"));
+    EXPECT_GE(result.width(), result.textSize().width());
+    EXPECT_NEAR(result.stageBounds().right(), 315, 0.5);
+}
+
 TEST_F(TaskLog, StopsRefreshingAfterAFailureAndCannotBePulledAgain) {
     server.hold(TendrelCmdStr::QUERY_DEALTR);
     server.failNext(TendrelCmdStr::QUERY_DEALTR, Fault::OneByteError);

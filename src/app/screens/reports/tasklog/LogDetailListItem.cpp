@@ -45,8 +45,8 @@ LogDetailListItem::LogDetailListItem(const UserLoginInfDetailVO& entry) {
 
 void LogDetailListItem::addText(const QString& text, double size, QPointF place, double width) {
     auto& label = add(BitmapFontUtils::getLabel(text, size));
-    label.setWidth(width);
-    label.setScale(HALF_SCALE);
+    // A long text shrinks, since a cut would drop its last figure.
+    label.setScale(HALF_SCALE * width / std::max(label.width(), width));
     label.setPosition(place);
 }
 
