@@ -32,7 +32,7 @@ constexpr std::array HABITS{
 };
 
 /// The reviews that a term is long enough for, by their day.
-constexpr std::array REVIEW_DAYS{1, 2, 4, 6, 9, 12, 17, 22, 35, 48, 67, 86};
+constexpr int REVIEWS = 12;
 
 /// The word goals of the school, the city and the province, for grades 1 to 9.
 constexpr std::array<std::array<int, 3>, 9> WORD_GOALS{{
@@ -124,9 +124,9 @@ Answer wordCounts(const StandInServer& server, const Student& student, const Req
 
 Answer recallByReview(const StandInServer&, const Student& student, const Request&) {
     std::vector<Fields> rows;
-    for (const int day : REVIEW_DAYS) {
-        const int wobble = student.figure("recall" + QString::number(day), {}, -2, 2);
-        rows.push_back({day, int(69 + 4.2 * std::log(day)) + wobble});
+    for (int review = 1; review <= REVIEWS; ++review) {
+        const int wobble = student.figure("recall" + QString::number(review), {}, -2, 2);
+        rows.push_back({review, int(67 + 7.5 * std::log(review)) + wobble});
     }
     return Answer::rows(rows);
 }
