@@ -4,6 +4,8 @@
 #include "components/charts/StackedBarChart.h"
 #include "support/Parent.h"
 
+#include <QRegularExpression>
+
 namespace tendrel {
 namespace {
 
@@ -75,6 +77,64 @@ TEST_F(Charts, SayWhenThereIsNothingToDraw) {
         parent.open(*screen);
         EXPECT_THAT(parent.toasts(), ElementsAre(message));
         EXPECT_FALSE(showsChart() || isLoading()) << command;
+    }
+}
+
+struct Reports : Charts {
+    static constexpr std::pair<const char*, const char*> ROWS[] = {
+        {"学习图表", TendrelCmdStr::CALC_CNT_WRE},       {"掌握单词", TendrelCmdStr::USEROPNUM},
+        {"记忆图表", TendrelCmdStr::QRY_MEM_COUNT},      {"学习统计", TendrelCmdStr::QRY_USER_TJ_DATA},
+        {"单词等级查询", TendrelCmdStr::QUI_USER_LEVEL}, {"阅读水平查询", TendrelCmdStr::QUERY_TJ_YYR},
+        {"习题水平查询", TendrelCmdStr::QUERY_TJ_YYE},   {"卡片水平查询", TendrelCmdStr::QUERY_TJ_YCD}};
+
+    void SetUp() override {
+        parent.signIn().openTab("me");
+        tapAndWait("学习查询");
+    }
+
+    /// Whether a label or a mark names a figure above 0.
+    bool showsFigures() {
+        QStringList said = parent.texts();
+        for (const Bar* bar : parent.findAll<Bar>())
+            said.append(bar->tips);
+        for (const CircleMark* dot : parent.findAll<CircleMark>())
+            said.append(dot->tips);
+        return !said.filter(QRegularExpression(": ?[1-9]")).empty();
+    }
+
+    /// Opens the row's report and returns to the menu. Tells whether the report had figures.
+    bool visit(const char* row) {
+        tapAndWait(row);
+        const bool hasPanel = parent.shows("查询");
+        if (hasPanel)
+            tapAndWait("查询");
+        const bool hadFigures = showsFigures();
+        if (hasPanel)
+            tapAndWait("backBtn");
+        tapAndWait("backBtn");
+        EXPECT_EQ(parent.screen(), "ChartSelectorScreen") << row;
+        EXPECT_FALSE(showsChart() || isLoading()) << row;
+        return hadFigures;
+    }
+};
+
+TEST_F(Reports, ShowNoFiguresAfterAnErrorAndRecoverOnTheNextVisit) {
+    for (const auto& [row, command] : ROWS) {
+        for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+            server.failNext(command, fault);
+            EXPECT_FALSE(visit(row)) << row;
+        }
+        EXPECT_THAT(parent.toasts(), Contains("服务器繁忙，请稍后再试")) << row;
+        EXPECT_TRUE(visit(row)) << row;
+        EXPECT_THAT(parent.toasts(), IsEmpty()) << row;
+    }
+}
+
+TEST_F(Reports, KeepNoFiguresFromAnEarlierVisitWhenTheAnswerIsEmpty) {
+    for (const auto& [row, command] : ROWS) {
+        EXPECT_TRUE(visit(row)) << row;
+        server.on(command, Answer::rows({}));
+        EXPECT_FALSE(visit(row)) << row;
     }
 }
 
