@@ -34,12 +34,13 @@ void Ask4LeaveItemRenderer::initialize() {
     face_->touched.connect(*this, [this](const Touch& touch) { followTouch(touch); });
     stage().touched.connect(*this, [this](const Touch& touch) {
         if (touch.phase == TouchPhase::Began && !isAncestorOf(touch.target))
-            face_->setX(0);
+            slideTo(0);
     });
 }
 
 void Ask4LeaveItemRenderer::addDeleteButton() {
     auto& button = add<Quad>(DELETE_WIDTH, HEIGHT, DELETE_COLOR);
+    deleteButton_ = &button;
     button.setX(Stage::WIDTH - DELETE_WIDTH);
     button.add<Shape>().drawRoundRect({5, 3.5, DELETE_WIDTH - 10, HEIGHT - 7}, 4, Qt::NoBrush, {Palette::SURFACE, 1});
     button.add<Label>("删除", TextFormat{.size = 18, .color = Palette::SURFACE}).centerAt(DELETE_WIDTH / 2, HEIGHT / 2);
@@ -48,7 +49,7 @@ void Ask4LeaveItemRenderer::addDeleteButton() {
 
 void Ask4LeaveItemRenderer::commitData() {
     label_->setText("时间：" + data().date);
-    face_->setX(0);
+    slideTo(0);
 }
 
 void Ask4LeaveItemRenderer::followTouch(const Touch& touch) {
@@ -63,7 +64,7 @@ void Ask4LeaveItemRenderer::followTouch(const Touch& touch) {
         return;
     }
     const bool wasLifted = touch.phase == TouchPhase::Ended;
-    face_->setX(wasLifted && isDragging_ && moved.x() <= OPENING_DRAG ? -DELETE_WIDTH : 0);
+    slideTo(wasLifted && isDragging_ && moved.x() <= OPENING_DRAG ? -DELETE_WIDTH : 0);
     if (wasLifted && !isDragging_ && isNear(touch))
         announce(CLICKED);
 }
@@ -77,7 +78,13 @@ void Ask4LeaveItemRenderer::followMove(QPointF moved) {
         return;
     owner()->stopScrolling();
     if (const double offset = DRAG_RATIO * (moved.x() + startOffset_); FURTHEST_OFFSET <= offset && offset <= 0)
-        face_->setX(offset);
+        slideTo(offset);
+}
+
+void Ask4LeaveItemRenderer::slideTo(double offset) {
+    face_->setX(offset);
+    // Where the row's edge falls between two pixels, a covered button would show as a red seam.
+    deleteButton_->setVisible(offset < 0);
 }
 
 void Ask4LeaveItemRenderer::setPressed(bool pressed) {

@@ -30,9 +30,11 @@ private:
     void addDeleteButton();
     void followTouch(const Touch& touch);
     void followMove(QPointF moved);
+    void slideTo(double offset);
     void setPressed(bool pressed);
     void announce(Topic<Choice> topic) const;
 
+    Quad* deleteButton_ = nullptr;
     /// What slides.
     Quad* face_ = nullptr;
     Label* label_ = nullptr;
