@@ -21,9 +21,14 @@ constexpr double MAX_TEXT_WIDTH = 264;
 constexpr QMarginsF PADDING{12, 7, 12, 7};
 constexpr double CORNER_RADIUS = 6;
 constexpr double BOX_ALPHA = 0.6;
+/// Of the white below the box, which keeps the screen's own texts from mingling with the toast's.
+constexpr double FROST_ALPHA = 0.9;
 
 TextFormat labelFormat() {
-    return {.size = 13, .color = Qt::white, .wordWrap = true, .maxLines = 12};
+    TextFormat format{.size = 13, .color = Qt::white, .wordWrap = true};
+    const double room = stage().size().height() - TOP - PADDING.top() - PADDING.bottom();
+    format.maxLines = std::max(1, static_cast<int>(room / format.lineHeight()));
+    return format;
 }
 
 } // namespace
@@ -83,7 +88,9 @@ void ToastComponent::fitAndPlace() {
     label_.setWidth(MAX_TEXT_WIDTH);
     label_.setWidth(std::ceil(label_.textSize().width()));
     setSize(label_.size().grownBy(PADDING));
-    box_.clear().drawRoundRect({QPointF(), size()}, CORNER_RADIUS, withAlpha(Qt::black, BOX_ALPHA));
+    box_.clear();
+    for (const QColor& layer : {withAlpha(Qt::white, FROST_ALPHA), withAlpha(Qt::black, BOX_ALPHA)})
+        box_.drawRoundRect({QPointF(), size()}, CORNER_RADIUS, layer);
     setPosition(std::floor((Stage::WIDTH - width()) / 2), TOP);
 }
 

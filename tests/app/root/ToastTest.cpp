@@ -67,6 +67,12 @@ TEST_F(Toast, IsCentredAndNeverWiderThanTheScreen) {
     }
 }
 
+TEST_F(Toast, UsesTheRoomDownToTheScreensEdgeAndNoMore) {
+    toast(QString("ID: 1001\n").repeated(100));
+    const double bottom = ToastComponent::getInstance().stageBounds().bottom();
+    EXPECT_THAT(stage().size().height() - bottom, AllOf(Ge(0), Lt(20)));
+}
+
 using FrameworkAlert = LaunchedApp;
 
 TEST_F(FrameworkAlert, OffersOnlyOkAndRunsNoActionOfItsSender) {
