@@ -38,10 +38,8 @@ Picture& addLead(Sprite& sign, const Source& source) {
 
 } // namespace
 
-PullSigns::PullSigns(Scroller& list, const PullPictures& pictures, FirstSpinner firstSpinner,
-                     std::function<std::optional<int>()> itemCount)
-    : list_(list), firstSpinner_(firstSpinner), itemCount_(std::move(itemCount)),
-      pullDownToRefresh_(addSign(list.content(), pictures.pullTip)),
+PullSigns::PullSigns(Scroller& list, const PullPictures& pictures, std::function<std::optional<int>()> itemCount)
+    : list_(list), itemCount_(std::move(itemCount)), pullDownToRefresh_(addSign(list.content(), pictures.pullTip)),
       releaseToRefresh_(addSign(list.content(), pictures.releaseTip)),
       loadingNewRecords_(addSign(list, pictures.loadingTip)), loadingOldRecords_(addSign(list, {})),
       pullArrow_(addLead<Image>(pullDownToRefresh_, pictures.arrow)),
@@ -78,8 +76,9 @@ void PullSigns::open() {
         setStatus(*count == 0 ? Status::Loading : Status::Clear);
         if (*count == 0)
             list_.scrollTo(0);
-    } else if (status_ == Status::None && firstSpinner_ == FirstSpinner::InMiddle) {
-        loadingOldRecords_.setX(std::floor((list_.width() - loadingOldRecords_.width()) / 2));
+    } else if (status_ == Status::None) {
+        // Until the first status, this sign stands for the first load.
+        place(loadingOldRecords_, PADDING_BOTTOM);
     }
 }
 
@@ -95,10 +94,11 @@ void PullSigns::followDrag() {
     }
 }
 
+void PullSigns::place(Sprite& sign, double y) const {
+    sign.setPosition(std::floor((list_.width() - sign.width()) / 2), y);
+}
+
 void PullSigns::layOut() {
-    const auto place = [this](Sprite& sign, double y) {
-        sign.setPosition(std::floor((list_.width() - sign.width()) / 2), y);
-    };
     place(pullDownToRefresh_, -pullDownToRefresh_.height() - PADDING_BOTTOM);
     place(releaseToRefresh_, -releaseToRefresh_.height() - PADDING_BOTTOM);
     place(loadingNewRecords_, PADDING_BOTTOM);

@@ -12,12 +12,8 @@ class PullSigns final {
 public:
     enum class Status { None, Clear, Normal, Pull, Loading, LoadingOld };
 
-    /// Until the first status, the sign for older records shows at the list's top.
-    enum class FirstSpinner { AtLeft, InMiddle };
-
     /// `itemCount` gives nothing while the list has no collection.
-    PullSigns(Scroller& list, const PullPictures& pictures, FirstSpinner firstSpinner,
-              std::function<std::optional<int>()> itemCount);
+    PullSigns(Scroller& list, const PullPictures& pictures, std::function<std::optional<int>()> itemCount);
 
     Status status() const { return status_; }
     /// Ends any loading.
@@ -30,13 +26,13 @@ public:
 private:
     void open();
     void followDrag();
+    void place(Sprite& sign, double y) const;
     void layOut();
     void setStatus(Status status);
     void turn(Image& arrow, double from, double to);
     void sendWhenAtRest(Signal<>& wanted, Subscription& waiting);
 
     Scroller& list_;
-    FirstSpinner firstSpinner_;
     std::function<std::optional<int>()> itemCount_;
     Sprite& pullDownToRefresh_;
     Sprite& releaseToRefresh_;

@@ -10,7 +10,7 @@ namespace tendrel {
 template <class Item>
 class PullToRefreshNewList : public List<Item> {
 public:
-    PullToRefreshNewList() : PullToRefreshNewList(PullPictures::ofApp(), PullSigns::FirstSpinner::AtLeft) {}
+    PullToRefreshNewList() : PullToRefreshNewList(PullPictures::ofApp()) {}
 
     void setDataProvider(ListCollection<Item> items) override {
         List<Item>::setDataProvider(items);
@@ -30,8 +30,8 @@ public:
     Signal<>& olderWanted() { return signs_.olderWanted; }
 
 protected:
-    PullToRefreshNewList(const PullPictures& pictures, PullSigns::FirstSpinner firstSpinner)
-        : signs_(*this, pictures, firstSpinner, [this] {
+    explicit PullToRefreshNewList(const PullPictures& pictures)
+        : signs_(*this, pictures, [this] {
               return this->hasDataProvider() ? std::optional(this->dataProvider().size()) : std::nullopt;
           }) {
         this->setAlwaysScrolls(true);
@@ -56,8 +56,7 @@ namespace mycomponent {
 template <class Item>
 class PullToRefreshNewList : public tendrel::PullToRefreshNewList<Item> {
 public:
-    PullToRefreshNewList()
-        : tendrel::PullToRefreshNewList<Item>(PullPictures::ofChat(), PullSigns::FirstSpinner::InMiddle) {}
+    PullToRefreshNewList() : tendrel::PullToRefreshNewList<Item>(PullPictures::ofChat()) {}
 };
 
 } // namespace mycomponent

@@ -81,6 +81,14 @@ TEST_F(PullList, AsksForOlderRecordsOnlyWithItemsAndWhenAllowed) {
     EXPECT_EQ(topOf("乙0"), top + 48);
 }
 
+TEST_F(PullList, ShowsACentredSpinnerUntilItHasACollection) {
+    loadAppAtlas();
+    stage().gpuRoot().add<PullToRefreshNewList<QString>>().setSize(320, 480);
+    advanceFrames(1);
+    ASSERT_THAT(findAll<MovieClip>(), SizeIs(1));
+    EXPECT_NEAR(findAll<MovieClip>().front()->stageBounds().center().x(), 160, 1);
+}
+
 TEST_F(PullList, ShowsNoSpinnerWhenItGetsItsItemsBeforeTheStage) {
     loadAppAtlas();
     auto filled = std::make_unique<PullToRefreshNewList<QString>>();
