@@ -11,9 +11,22 @@ constexpr int TEXT_PERCENT = 60;
 constexpr int TEXT_INSET = 50;
 constexpr int PADDING = 10;
 constexpr int TIME_ROOM = 20;
-constexpr QRectF LEFT_MARK{14, 20, 6, 6};
+constexpr double POINTER_SIZE = 6;
+/// Level with the first line of text.
+constexpr double POINTER_Y = 20;
 constexpr QRgb LEFT_FILL = 0xFAFAFA;
 constexpr QRgb RIGHT_FILL = 0xA5E437;
+
+/// The box, with a pointer on the speaker's side.
+QPainterPath outline(const QRectF& box, bool isLeft) {
+    const double edge = isLeft ? box.left() : box.right();
+    QPainterPath path;
+    path.addRect(box);
+    path.moveTo(edge, POINTER_Y - POINTER_SIZE);
+    path.lineTo(edge + (isLeft ? -POINTER_SIZE : POINTER_SIZE), POINTER_Y);
+    path.lineTo(edge, POINTER_Y + POINTER_SIZE);
+    return path;
+}
 
 } // namespace
 
@@ -31,12 +44,7 @@ void ChatBoxTextContent::setVo(const ChatBoxItemVO& bubble) {
     const bool isLeft = bubble.direct == ChatBoxItemVO::Direct::Left;
     text_.setPosition(isLeft ? TEXT_INSET : maxWidth_ - TEXT_INSET - contentWidth(), PADDING);
     const QRectF box = QRectF(text_.position(), QSizeF(contentWidth(), textHeight())) + (QMarginsF() + PADDING);
-    QRectF mark = LEFT_MARK;
-    if (!isLeft)
-        mark.moveRight(maxWidth_ - LEFT_MARK.left());
-
-    const QColor fill(isLeft ? LEFT_FILL : RIGHT_FILL);
-    shapes_.clear().drawRect(mark, fill).drawRect(box, fill);
+    shapes_.clear().drawPath(outline(box, isLeft), QColor(isLeft ? LEFT_FILL : RIGHT_FILL));
     time_.setText(bubble.time);
     time_.setPosition(box.left(), box.bottom() + 2);
 }

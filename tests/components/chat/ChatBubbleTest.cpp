@@ -15,6 +15,7 @@ TEST(ChatBubble, HugsItsTextOnTheSpeakersSideAndGrowsDownwards) {
     EXPECT_EQ(bubble.contentWidth(), 28);
     EXPECT_THAT((std::array{device.colorAt({238, 5}), device.colorAt({284, 5})}), Each(green));
     EXPECT_THAT((std::array{device.colorAt({236, 5}), device.colorAt({286, 5})}), Each(Ne(green)));
+    EXPECT_EQ(device.colorAt({287, 20}), green) << "the pointer";
 
     bubble.setVo({QString(40, u'长')});
     EXPECT_THAT(bubble.contentWidth(), AllOf(Gt(180), Le(195)));
