@@ -72,6 +72,28 @@ TEST_F(Questions, ComeOnceWhenTheChatIsChosenTwiceOnASlowLink) {
     EXPECT_THAT(bubbles(), ElementsAre(">时间\n问1", ">时间\n问2", ">新问题"));
 }
 
+TEST_F(Questions, AreNeitherRepeatedNorSkippedAfterOneWasSent) {
+    ask(35);
+    openChat();
+    const auto fetchOlder = [&] { parent.tap("chat_msg_down").tap("chat_faq_down").advance(1s); };
+    parent.type("请提问", "甲").tap("发送");
+    fetchOlder();
+
+    // This page is asked for before the server has the question, and answered after.
+    server.hold(SEND_FAQ);
+    parent.type("请提问", "乙").tap("发送");
+    fetchOlder();
+    server.release(SEND_FAQ);
+    parent.advance(1s);
+    fetchOlder();
+
+    QStringList expected;
+    for (int number = 1; number <= 35; ++number)
+        expected += ">时间\n问" + QString::number(number);
+    EXPECT_THAT(bubbles(), ElementsAreArray(expected << ">甲"
+                                                     << ">乙"));
+}
+
 TEST_F(Questions, ShowWhatWasSentNotWhatWasTypedSince) {
     ask(10);
     openChat();

@@ -76,6 +76,7 @@ void QuestionView::requestPage() {
     // A second request would start at the same count, and bring the same questions again.
     if (std::exchange(isFetching_, true))
         return;
+    repeatsInPage_ = 0;
     const auto giveUp = [this] {
         isFetching_ = isPulled_ = false;
         chat_->stopLoading();
@@ -86,20 +87,26 @@ void QuestionView::requestPage() {
 }
 
 void QuestionView::receivePage(const Reply& reply) {
-    if (reply.isRow()) {
-        ++questionCount_;
-        const QString firstLine = reply.text(6) + '\n';
-        const QStringList parts = reply.text(9).split(ANSWER_SEPARATOR);
-        if (const QString answer = parts.value(1); !answer.isEmpty())
-            page_.push_back({firstLine + answer, Bubble::Direct::Left});
-        page_.push_back({firstLine + parts.front(), Bubble::Direct::Right});
-        return;
-    }
+    if (reply.isRow())
+        return collect(reply);
     isFetching_ = false;
     std::ranges::reverse(page_);
     chat_->appendNewData(std::exchange(page_, {}));
     if (!std::exchange(isPulled_, false))
         chat_->scrollToEnd(SCROLL_TIME);
+}
+
+void QuestionView::collect(const Reply& row) {
+    if (repeatsInPage_ > 0) {
+        --repeatsInPage_;
+        return;
+    }
+    ++questionCount_;
+    const QString firstLine = row.text(6) + '\n';
+    const QStringList parts = row.text(9).split(ANSWER_SEPARATOR);
+    if (const QString answer = parts.value(1); !answer.isEmpty())
+        page_.push_back({firstLine + answer, Bubble::Direct::Left});
+    page_.push_back({firstLine + parts.front(), Bubble::Direct::Right});
 }
 
 void QuestionView::sendQuestion() {
@@ -113,6 +120,9 @@ void QuestionView::sendQuestion() {
 void QuestionView::showSent(const Reply& reply) {
     if (reply.failed())
         return Facade::core().sendNotification(CoreConst::TOAST, {"发送失败", 1s});
+    ++questionCount_;
+    if (isFetching_)
+        ++repeatsInPage_;
     chat_->appendOldData({{reply.para<QString>(), Bubble::Direct::Right}});
     input_->setText({});
     chat_->scrollToEnd(SCROLL_TIME);

@@ -21,12 +21,16 @@ private:
     void addInputBar();
     void requestPage();
     void receivePage(const Reply& reply);
+    void collect(const Reply& row);
     void sendQuestion();
     void showSent(const Reply& reply);
 
     mycomponent::ChatBox* chat_ = nullptr;
     TextInput* input_ = nullptr;
+    /// Those that are shown, fetched or sent: the next page starts behind them.
     int questionCount_ = 0;
+    /// Questions that were sent while the page waited its turn. Each pushes one that is shown into that page.
+    int repeatsInPage_ = 0;
     /// Newest first, as it arrives.
     std::vector<Bubble> page_;
     bool isFetching_ = false;
