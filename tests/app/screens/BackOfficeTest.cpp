@@ -23,7 +23,7 @@ struct BackOffice : AppTest {
 
     /// Scrolls the row with that button into view.
     DisplayObject& row(const QString& label) {
-        for (const double position : {0, 1000}) {
+        for (const double position : {0, 300, 1000}) {
             parent.the<ScrollContainer>().scrollTo(position);
             for (Button* button : parent.findAll<Button>())
                 if (button->label() == label && button->stageBounds().top() > 55 &&

@@ -2,6 +2,7 @@
 #include "app/state/MyTools.h"
 #include "gallery/Scene.h"
 #include "platform/controls/PickerList.h"
+#include "platform/controls/ScrollContainer.h"
 #include "shared/names/CmdStr.h"
 #include "support/Parent.h"
 
@@ -14,8 +15,10 @@ void backOffice(const Camera& camera) {
     parent.type("ID/Name", "小明").tap("查询学生").advance(3s);
     camera.shoot(parent, "search");
     parent.advance(4s);
+    parent.the<ScrollContainer>().scrollTo(360);
+    camera.shoot(parent.type("Pwd", "abc123"), "middle");
     parent.drag({6, 540}, {6, 100}).advance(1s);
-    parent.type("Pwd", "abc123").type("ID", School::ONLY_CHILD_ID);
+    parent.type("ID", School::ONLY_CHILD_ID);
     camera.shoot(parent, "end");
     parent.server.failNext(CmdStr::SET_CHAT_STAT, Fault::OneByteError);
     parent.tap("修改聊天").advance(1s);

@@ -14,7 +14,7 @@ constexpr double GAP = 8;
 constexpr double CONTROL_HEIGHT = 36;
 constexpr double TEXT_SIZE = 14;
 constexpr double BUTTON_WIDTH = 104;
-constexpr double SHORT_INPUT_WIDTH = 62;
+constexpr double FIRST_INPUT_WIDTH = 96;
 
 ButtonStyle tintedStyle() {
     using namespace Palette;
@@ -32,16 +32,18 @@ AdminRow::AdminRow(const QString& label, std::vector<TextInputOptions> inputs)
     : button_(add<Button>(label, tintedStyle())) {
     setX(MARGIN);
     const double room = CARD_WIDTH - 2 * PADDING;
-    button_.setWidth(inputs.empty() ? room : std::max(BUTTON_WIDTH, button_.width()));
-    button_.setPosition(PADDING + room - button_.width(), PADDING);
+    const bool sharesLine = inputs.size() == 1;
+    button_.setWidth(sharesLine ? std::max(BUTTON_WIDTH, button_.width()) : room);
+    button_.setPosition(PADDING + room - button_.width(), PADDING + (inputs.size() > 1 ? CONTROL_HEIGHT + GAP : 0));
     button_.triggered.connect(*this, [this] { run(); });
 
+    const double right = sharesLine ? button_.x() - GAP : button_.right();
     double left = PADDING;
     for (TextInputOptions& options : inputs) {
         options.size = TEXT_SIZE;
         auto& input = add<TextInput>(options);
         input.setPosition(left, PADDING);
-        input.setSize(&options == &inputs.back() ? button_.x() - GAP - left : SHORT_INPUT_WIDTH, CONTROL_HEIGHT);
+        input.setSize(&options == &inputs.back() ? right - left : FIRST_INPUT_WIDTH, CONTROL_HEIGHT);
         left += input.width() + GAP;
         inputs_.push_back(&input);
     }

@@ -8,7 +8,7 @@
 
 namespace tendrel {
 
-/// A card of the back office: its inputs side by side, then its button, which has the whole width if there are none.
+/// A card of the back office: its inputs, then its button, which stands beside a single input and below a pair.
 class AdminRow : public Sprite {
 protected:
     static constexpr double PADDING = 10;
