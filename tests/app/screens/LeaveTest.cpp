@@ -166,6 +166,18 @@ TEST_F(LeaveList, RemovesACancelledDayByItsDate) {
     EXPECT_THAT(days(), ElementsAre("20250410", "20250411", "20250426"));
 }
 
+TEST_F(LeaveList, SaysWhyItIsEmpty) {
+    server.failNext(TendrelCmdStr::QRY_BREAK_DAY, Fault::ErrorStatus);
+    parent.drag({160, 150}, {160, 400}).advance(2s);
+    EXPECT_TRUE(parent.shows("加载失败，请下拉重试"));
+
+    server.school().find("1001")->leaveDays = {{2025, 4, 25}};
+    parent.drag({160, 150}, {160, 400}).advance(2s);
+    EXPECT_THAT(parent.texts(), Each(Not(AnyOf("加载失败，请下拉重试", "近期没有请假"))));
+    parent.tap("时间：20250425").tap("确认").advance(1s);
+    EXPECT_TRUE(parent.shows("近期没有请假"));
+}
+
 TEST_F(LeaveList, KeepsADayThatTheServerDidNotCancel) {
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
         server.failNext(TendrelCmdStr::STD_BACK4_BREAK, fault);

@@ -7,6 +7,9 @@ namespace tendrel {
 /// A quiet line in the middle of an area, which says why there is nothing else.
 class EmptyHint final : public Label {
 public:
+    /// For a list that loads again when it is pulled.
+    static constexpr auto LOAD_FAILED = "加载失败，请下拉重试";
+
     explicit EmptyHint(QSizeF area) : Label({}, {.size = 15, .color = Palette::MUTED_TEXT, .align = Qt::AlignCenter}) {
         setSize(area);
     }

@@ -1,6 +1,7 @@
 #include "app/screens/account/leave/Ask4LeaveItemRenderer.h"
 #include "app/screens/account/leave/LeaveRules.h"
 #include "app/screens/common/DesktopScreen.h"
+#include "app/screens/common/EmptyHint.h"
 #include "app/screens/common/HeaderTextButton.h"
 #include "components/lists/PullToRefreshNewList.h"
 #include "platform/io/Dates.h"
@@ -8,6 +9,8 @@
 
 namespace tendrel {
 namespace {
+
+constexpr auto NO_LEAVE = "近期没有请假";
 
 /// The chosen child's leave days around today, each of which can be cancelled.
 class AskForLeaveListScreen final : public DesktopScreen {
@@ -30,8 +33,10 @@ private:
     void askToCancel(const Ask4LeaveItemRenderer::Choice& choice);
     void cancel(const QString& date);
     void removeCancelled(const Reply& reply);
+    void hintIfEmpty(const QString& text) { hint_->setText(list_->dataProvider().isEmpty() ? text : QString()); }
 
     PullToRefreshNewList<LeaveDay>* list_ = nullptr;
+    Label* hint_ = nullptr;
     std::vector<LeaveDay> arriving_;
 };
 
@@ -48,6 +53,7 @@ void AskForLeaveListScreen::initialize() {
     list_->setItemRenderer<Ask4LeaveItemRenderer>();
     list_->setNeedBottomLoad(false);
     list_->newerWanted().connect(*this, [this] { load(); });
+    hint_ = &list_->add<EmptyHint>(list_->size());
     load();
 }
 
@@ -62,10 +68,12 @@ void AskForLeaveListScreen::load() {
 }
 
 void AskForLeaveListScreen::collect(const Reply& reply) {
-    if (reply.isEnd())
+    if (reply.isEnd()) {
         list_->setDataProvider(std::exchange(arriving_, {}));
-    else if (!reply.failed())
+        hintIfEmpty(reply.failed() ? EmptyHint::LOAD_FAILED : NO_LEAVE);
+    } else if (!reply.failed()) {
         arriving_.push_back({reply.text(1)});
+    }
 }
 
 void AskForLeaveListScreen::askToCancel(const Ask4LeaveItemRenderer::Choice& choice) {
@@ -85,6 +93,7 @@ void AskForLeaveListScreen::removeCancelled(const Reply& reply) {
     toast("成功撤销请假");
     // Not by its index: the list may have been loaded again since the question.
     list_->dataProvider().remove(reply.para<LeaveDay>());
+    hintIfEmpty(NO_LEAVE);
 }
 
 } // namespace
