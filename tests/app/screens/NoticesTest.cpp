@@ -67,6 +67,11 @@ TEST_F(Notices, AreShortenedInTheListAndWholeInTheDetail) {
     EXPECT_NEAR(parent.find(content)->stageBounds().bottom(), stage().size().height() - 20, 2);
 }
 
+TEST(Shortening, KeepsNoHalfOfAnEmoji) {
+    EXPECT_EQ(shortened("加油👍👍", 3), "加油...");
+    EXPECT_EQ(shortened("加油👍👍", 4), "加油👍...");
+}
+
 TEST_F(Notices, AreNotSkippedAfterAFailedPageOrAfterDeletes) {
     openWith(45);
     server.failNext(QRY_VYR_NOTICE, Fault::ErrorStatus);
@@ -97,7 +102,6 @@ TEST_F(Notices, AreDeletedOneByOneInListOrderAndFetchedAnewAfterwards) {
 
     EXPECT_THAT(parameters(DEL_NOTICE, 1), ElementsAre("2", "4", "1", "3"));
     EXPECT_THAT(pageStarts(), ElementsAre("0", "0"));
-    pullDown();
     EXPECT_TRUE(parent.shows("暂无消息"));
 }
 

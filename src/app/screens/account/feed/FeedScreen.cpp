@@ -57,6 +57,11 @@ void FeedScreen::fitList() {
     list_->setSize(LIST_WIDTH, height() - list_->y() - (isEditing_ ? EDIT_BAR_HEIGHT : BottomTab::HEIGHT));
 }
 
+void FeedScreen::hintIfEmpty(const QString& text) {
+    hint_->setText(text);
+    hint_->setVisible(items().isEmpty());
+}
+
 void FeedScreen::setFeedVisible(bool visible) {
     if (!visible)
         setEditing(false);
@@ -90,7 +95,9 @@ void FeedScreen::openFeed() {
     owner()->transitionStart.connect(*this, [this] { ViewCache::put(feed_.positionKey, list_->scrollPosition()); });
 }
 
-void FeedScreen::forgetCachedFeed() const {
+void FeedScreen::removeItem(int index) {
+    items().removeAt(index);
+    hintIfEmpty(feed_.emptyHint);
     ViewCache::forget(feed_.itemsKey);
     ViewCache::forget(feed_.positionKey);
 }
@@ -116,8 +123,7 @@ void FeedScreen::receivePage(const Reply& reply) {
         list_->setDataProvider(std::exchange(page_, {}));
     else
         list_->appendOldData(std::exchange(page_, {}));
-    hint_->setText(reply.failed() ? "加载失败，请下拉重试" : feed_.emptyHint);
-    hint_->setVisible(items().isEmpty());
+    hintIfEmpty(reply.failed() ? EmptyHint::LOAD_FAILED : feed_.emptyHint);
     ViewCache::put(feed_.itemsKey, items().items());
     onItemsShown();
 }

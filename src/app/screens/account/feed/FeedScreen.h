@@ -32,7 +32,8 @@ protected:
     void addFeed(Header& header, const std::vector<EditAction>& actions);
     /// Shows the cached items, or else asks for the first page.
     void openFeed();
-    void forgetCachedFeed() const;
+    /// The cached items go too, so that the next opening asks the server.
+    void removeItem(int index);
     /// Hides or shows the list and "编辑".
     void setFeedVisible(bool visible);
     void confirmMarkAllRead(Callback markAll);
@@ -53,6 +54,7 @@ protected:
 private:
     void addEditBar(const std::vector<EditAction>& actions);
     void fitList();
+    void hintIfEmpty(const QString& text);
     void requestPage(int start);
     void receivePage(const Reply& reply);
 

@@ -8,7 +8,10 @@ PreparedNotice PreparedNotice::from(const std::any& switchData) {
 }
 
 QString shortened(const QString& text, int most) {
-    return text.size() > most ? text.left(most) + "..." : text;
+    if (text.size() <= most)
+        return text;
+    // Half an emoji would be drawn as a broken character.
+    return text.left(text[most].isLowSurrogate() ? most - 1 : most) + "...";
 }
 
 } // namespace tendrel

@@ -121,8 +121,7 @@ void TendrelFAQScreen::deleteNext() {
 void TendrelFAQScreen::removeDeleted(const Reply& reply) {
     if (!reply.succeeded())
         return;
-    items().removeAt(indexAnswered(reply));
-    forgetCachedFeed();
+    removeItem(indexAnswered(reply));
     deleteNext();
 }
 
