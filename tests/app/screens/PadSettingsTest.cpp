@@ -75,6 +75,8 @@ TEST_F(PadSwitches, AreDisabledWithoutAFlagString) {
         EXPECT_TRUE(box(Chat).isDisabled() && box(Music).isDisabled());
         parent.tap("backBtn").advance(1s);
     }
+    server.on(CmdStr::QRY_CHAT_STAT, standin::Answer::single());
+    parent.open(Screens::PAD_SETTING).tap(box(Chat));
     EXPECT_THAT(server.requests(CmdStr::SET_CHAT_STAT), IsEmpty());
 }
 
