@@ -24,6 +24,10 @@ XmlElement withArea(XmlElement entry, const QRect& area) {
 
 } // namespace
 
+double pictureDetail() {
+    return std::max(1.0, screenDetail());
+}
+
 AtlasCanvas::AtlasCanvas(double detail, int margin, bool preserveColor)
     : detail_(detail), margin_(margin), preserveColor_(preserveColor) {}
 

@@ -11,11 +11,6 @@
 namespace tendrel {
 namespace {
 
-/// Never coarser than the nominal pixels, or a line of one pixel could fall between two real ones.
-double pictureDetail() {
-    return std::max(1.0, screenDetail());
-}
-
 void scaleWithFilters(DisplayObject& object, double factor) {
     object.setScale(object.scale() * factor);
     for (Filter& filter : object.filters) {

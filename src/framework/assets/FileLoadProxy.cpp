@@ -25,6 +25,14 @@ void traceLoad(const QString& step) {
     trace("fileLoadProxy " + step);
 }
 
+/// Null for bytes that are no picture. It is in the form in which a texture shares it, so that it is held only once.
+QImage decodePicture(const QByteArray& bytes) {
+    QImage picture = QImage::fromData(bytes);
+    if (picture.hasAlphaChannel())
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
 } // namespace
 
 LibClass FileLoadProxy::getLibClass(const QString& name) const {
@@ -67,7 +75,7 @@ void FileLoadProxy::saveLib(const QByteArray& bytes) {
         std::any content;
         if (const auto library = domain.load(bytes))
             content = *library;
-        else if (const QImage picture = QImage::fromData(bytes); !picture.isNull())
+        else if (const QImage picture = decodePicture(bytes); !picture.isNull())
             content = picture;
         else
             return reportDamage();
