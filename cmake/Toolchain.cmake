@@ -9,7 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Records are filled with designated initialisers, which leave out what keeps its default.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC)
 add_compile_definitions(QT_NO_KEYWORDS)
-add_link_options(LINKER:--as-needed)
+add_link_options(LINKER:--as-needed,--gc-sections)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -19,7 +19,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:LINKER:--icf=safe>)
 endif()
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Core5Compat DBus Gui Multimedia Network Qml Quick Svg)
