@@ -14,6 +14,15 @@ QPainterPath ringPath(double radius, double holeRadius) {
     return path;
 }
 
+QPainterPath upperHalfRingPath(double radius, double holeRadius) {
+    const auto square = [](double half) { return QRectF(-half, -half, 2 * half, 2 * half); };
+    QPainterPath path({radius, 0});
+    path.arcTo(square(radius), 0, 180);
+    path.arcTo(square(holeRadius), 180, -180);
+    path.closeSubpath();
+    return path;
+}
+
 /// At three times the radius, three straight edges clear the disc even over a whole turn.
 QPainterPath wedgePath(double radius, const ColorfulPie::Sector& sector) {
     constexpr int EDGES = 3;
@@ -64,7 +73,9 @@ Sprite& AnimaRing::addHalfRing(const QColor& color, double radius) {
     window.setPosition(-radius, -radius);
     window.setSize(2 * radius, radius);
     window.setClip(true);
-    window.add<Shape>().drawPath(ringPath(radius, radius * (1 - thickness_)), color).setPosition(radius, radius);
+    window.add<Shape>()
+        .drawPath(upperHalfRingPath(radius, radius * (1 - thickness_)), color)
+        .setPosition(radius, radius);
     return window;
 }
 
