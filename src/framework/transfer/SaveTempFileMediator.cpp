@@ -52,13 +52,18 @@ bool SaveTempFileMediator::open(const QString& file) {
     return stream_.open(file, FileMode::Update) && stream_.seek(stream_.size());
 }
 
+bool SaveTempFileMediator::isOnFile(const QString& file, qint64 offset) const {
+    // Nearly every chunk follows the one before, which spares asking the file system.
+    return (stream_.isOpen() && stream_.path() == file && offset == stream_.position()) || offset <= fileSize(file);
+}
+
 void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
     auto& download = temp.remoteFileLoadVO;
     const Extent extent(row);
     const auto bytes = row.bytes(4);
     const auto start = extent.end - bytes.size();
     if (!row.status().startsWith('0') || parseInteger(row.text(3)) != bytes.size() || !extent.isSound() || start < 0 ||
-        start > fileSize(temp.file)) {
+        !isOnFile(temp.file, start)) {
         dataError_ = download.remotePath + ' ' + row.text(1) + " data error";
         cancel = true;
         return;

@@ -23,6 +23,8 @@ private:
 
     void receive(const DataResultVO& package);
     bool open(const QString& file);
+    /// Whether writing at the offset would leave no gap.
+    bool isOnFile(const QString& file, qint64 offset) const;
     void saveChunk(const Reply& row, SaveTempFileVO& temp);
     void endExchange(const Reply& end, SaveTempFileVO temp);
     void settle(const Reply& end, const SaveTempFileVO& temp);

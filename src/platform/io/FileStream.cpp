@@ -33,7 +33,7 @@ bool FileStream::open(const QString& path, FileMode mode) {
 }
 
 bool FileStream::seek(qint64 position) {
-    return isOpen() && position >= 0 && file_.seek(position);
+    return isOpen() && position >= 0 && (position == file_.pos() || file_.seek(position));
 }
 
 QByteArray FileStream::read(qint64 count) {
