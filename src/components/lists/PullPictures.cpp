@@ -16,6 +16,15 @@ PullPictures picturesIn(const TextureAtlas& atlas, const QString& folder) {
             .loadingFrames = atlas.getTextures(folder + "loading_")};
 }
 
+TextureAtlas readChatAtlas() {
+    const QString path = joinPath(Global::document(), Global::localPath + "tendrel/textures/chat");
+    const QImage picture(path + ".png");
+    const auto description = XmlElement::parse(QString::fromUtf8(readFile(path + ".xml").value_or(QByteArray())));
+    if (picture.isNull() || !description)
+        throw Error("Cannot read the atlas " + path);
+    return {Texture(picture, 2), *description};
+}
+
 } // namespace
 
 PullPictures PullPictures::ofApp() {
@@ -23,12 +32,8 @@ PullPictures PullPictures::ofApp() {
 }
 
 PullPictures PullPictures::ofChat() {
-    const QString path = joinPath(Global::document(), Global::localPath + "tendrel/textures/chat");
-    const QImage picture(path + ".png");
-    const auto description = XmlElement::parse(QString::fromUtf8(readFile(path + ".xml").value_or(QByteArray())));
-    if (picture.isNull() || !description)
-        throw Error("Cannot read the atlas " + path);
-    return picturesIn({Texture(picture, 2), *description}, {});
+    static const TextureAtlas atlas = readChatAtlas();
+    return picturesIn(atlas, {});
 }
 
 } // namespace tendrel

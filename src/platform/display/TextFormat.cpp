@@ -1,16 +1,25 @@
 #include "platform/display/TextFormat.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace tendrel {
 namespace {
 
 constexpr auto DEFAULT_FAMILY = "Noto Sans CJK SC";
 
+/// The system's answer is remembered, since it takes longer than laying a text out.
+bool isInstalled(const QString& family) {
+    static QHash<QString, bool> answers;
+    if (!answers.contains(family))
+        answers[family] = QFontDatabase::hasFamily(family);
+    return answers[family];
+}
+
 } // namespace
 
 QFont TextFormat::deviceFont() const {
-    QFont result(!font.isEmpty() && QFontDatabase::hasFamily(font) ? font : DEFAULT_FAMILY);
+    QFont result(!font.isEmpty() && isInstalled(font) ? font : DEFAULT_FAMILY);
     result.setPixelSize(std::max(1, qRound(size)));
     result.setBold(bold);
     result.setItalic(italic);
