@@ -11,6 +11,7 @@ namespace tendrel::bench {
 namespace {
 
 constexpr int MEBIBYTES = 64;
+constexpr qsizetype PIECE = 256 << 10;
 constexpr auto FILE_NAME = "large.bin";
 
 struct Downloads final : TestDownloads {
@@ -19,7 +20,6 @@ struct Downloads final : TestDownloads {
 
 /// Like the download, it has both ends in this thread.
 void copyThroughSocket(const QByteArray& content, const QString& path) {
-    constexpr qsizetype PIECE = 256 << 10;
     QTcpServer listener;
     QTcpSocket receiver;
     QFile file(path);
@@ -40,6 +40,14 @@ void copyThroughSocket(const QByteArray& content, const QString& path) {
     }
 }
 
+bool holds(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    bool isSame = file.open(QIODevice::ReadOnly) && file.size() == content.size();
+    for (qsizetype offset = 0; isSame && offset < content.size(); offset += PIECE)
+        isSame = file.read(PIECE) == content.mid(offset, PIECE);
+    return isSame;
+}
+
 } // namespace
 
 void measureDownload() {
@@ -53,7 +61,7 @@ void measureDownload() {
             for ([[maybe_unused]] const auto iteration : state) {
                 transfer();
                 state.PauseTiming();
-                if (QFile file(path); !file.open(QIODevice::ReadOnly) || file.readAll() != content || !file.remove())
+                if (!holds(path, content) || !QFile::remove(path))
                     throw Error("The file did not arrive whole");
                 link.server.forgetRequests();
                 state.ResumeTiming();

@@ -3,6 +3,7 @@
 #include "bench/Figure.h"
 #include "bench/Measurements.h"
 #include "components/lists/PullToRefreshNewList.h"
+#include "components/navigator/AppBaseScreen.h"
 #include "platform/display/Quad.h"
 #include "shared/names/TendrelConst.h"
 #include "support/Parent.h"
@@ -88,17 +89,29 @@ void switchTo(const Stop& stop) {
     Facade::core().sendNotification(LatticeSwitcher::SWITCH_SCREEN, {.screen = &stop.screen, .data = stop.data});
 }
 
-/// The milliseconds from the change to the end of the first frame after it.
-double timeToFrame(TestDevice& device, const Callback& change) {
+/// The milliseconds from the change to the end of the first frame after it in which it `isShown`.
+double timeToFrame(TestDevice& device, const Callback& change, const std::function<bool()>& isShown = {}) {
     std::optional<Clock::time_point> drawn;
     const QObject watch;
-    QObject::connect(&stage().window(), &QQuickWindow::frameSwapped, &watch,
-                     [&] { drawn = drawn.value_or(Clock::now()); });
+    QObject::connect(&stage().window(), &QQuickWindow::frameSwapped, &watch, [&] {
+        if (!drawn && (!isShown || isShown()))
+            drawn = Clock::now();
+    });
     const auto start = Clock::now();
     change();
     if (!device.waitUntil([&] { return drawn.has_value(); }))
         throw Error("Nothing was drawn");
     return milliseconds(*drawn - start);
+}
+
+/// What the stand-in answers before that frame is counted too, since it runs in this thread.
+double timeToScreen(Parent& parent, const Stop& stop) {
+    const auto& navigator = parent.the<ScreenNavigator>();
+    const auto isShown = [&] {
+        return dynamic_cast<AppBaseScreen&>(*navigator.activeScreen()).mediatorName() == stop.screen.name;
+    };
+    return timeToFrame(
+        parent, [&] { switchTo(stop); }, isShown);
 }
 
 /// A clear pane over the whole window costs nothing to paint, but all that is under it has to be painted again.
@@ -149,7 +162,7 @@ void measureScreens() {
     std::map<QString, std::vector<double>> switches, repaints;
     for (int round = 0; round < TIMED_TOURS; ++round) {
         tour(parent, [&](const Stop& stop) {
-            switches[stop.screen.name].push_back(timeToFrame(parent, [&] { switchTo(stop); }));
+            switches[stop.screen.name].push_back(timeToScreen(parent, stop));
             parent.advance(1s);
             repaints[stop.screen.name].push_back(fullRepaint(parent));
         });

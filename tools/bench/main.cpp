@@ -45,7 +45,7 @@ bool run(const QStringList& arguments) {
         names += measurement.name;
     }
     qCritical("Usage: tendrel-bench [%s]\nPrints each figure beside its reference and its target. It fails only when "
-              "it cannot measure.",
+              "it cannot measure. With TENDREL_BENCH_DETAIL set, it lists the times of every screen.",
               qPrintable(names.join('|')));
     return false;
 }
@@ -54,6 +54,8 @@ bool run(const QStringList& arguments) {
 } // namespace tendrel::bench
 
 int main(int argc, char** argv) {
+    // The web engine would print its start-up into the table.
+    qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false;default.warning=false");
     const tendrel::TestApplication application(argc, argv);
     return tendrel::bench::run(QCoreApplication::arguments().mid(1)) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
