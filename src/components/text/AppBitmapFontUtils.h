@@ -52,9 +52,10 @@ public:
 
     AppBitmapFontUtils() = delete;
 
-    /// Makes both fonts anew, with the characters of the children's names. The pictures are made by the first call.
+    /// Makes both fonts anew, with the characters of the children's names.
     static void initBitmap(const QString& childrenNames);
-    /// No texture for a name that no pack holds.
+    /// A picture is drawn when it is first asked for: most are not needed for the first screen, and some never.
+    /// No texture for a name that is not among the above.
     static Texture getBitmap(const QString& name);
     /// `font` is one of the two above. The colour tints the glyphs: white leaves them as they were drawn.
     static std::unique_ptr<Label> getLabel(const QString& font, const QString& text = {}, double size = 20,
