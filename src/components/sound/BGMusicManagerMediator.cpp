@@ -4,12 +4,11 @@
 #include "framework/settings/ConfigProxy.h"
 #include "framework/switching/SwitchScreenProxy.h"
 #include "platform/messaging/Facade.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/names/WorldConst.h"
 #include "shared/util/MyUtils.h"
-
-#include <QRandomGenerator>
 
 #include <array>
 
@@ -30,7 +29,7 @@ void playMusic(const QString& from, const QString& to, const QString& file, int 
 }
 
 void playRandomTracks(const QString& from, const QString& to) {
-    playMusic(from, to, TRACKS.at(QRandomGenerator::global()->bounded(int(TRACKS.size()))));
+    playMusic(from, to, TRACKS.at(chance().bounded(int(TRACKS.size()))));
     SoundAs().soundCompleted(to, [to] { playRandomTracks(to, to); });
 }
 

@@ -9,6 +9,7 @@ class TendrelTextField final : public TextInput {
 public:
     explicit TendrelTextField(TextInputOptions options = {});
 
+    QString prompt() const override { return prompt_; }
     void setPrompt(const QString& prompt) override;
 
 private:

@@ -31,6 +31,7 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    virtual QString prompt() const { return prompt_->text(); }
     virtual void setPrompt(const QString& prompt) { prompt_->setText(prompt); }
     void setEditable(bool editable);
 

@@ -1,8 +1,7 @@
 #include "app/screens/reports/situation/GoldPieces.h"
 
 #include "platform/io/Numbers.h"
-
-#include <QRandomGenerator>
+#include "platform/runtime/Random.h"
 
 #include <array>
 
@@ -17,7 +16,7 @@ std::vector<int> cutGoldInPiece(double amount) {
     std::vector<int> pieces;
     int sum = 0;
     while (amount - sum > PIECES.back() && pieces.size() + 1 < MOST_GOLD_PIECES) {
-        pieces.push_back(PIECES.at(QRandomGenerator::global()->bounded(int(PIECES.size()))));
+        pieces.push_back(PIECES.at(chance().bounded(int(PIECES.size()))));
         sum += pieces.back();
     }
     if (const int rest = truncateToInt(amount) - sum; rest != 0)

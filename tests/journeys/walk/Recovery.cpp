@@ -1,0 +1,83 @@
+#include "journeys/walk/Recovery.h"
+
+#include "app/state/MyTools.h"
+#include "journeys/walk/Sight.h"
+
+#include <QRegularExpression>
+
+#include <iostream>
+
+namespace tendrel::walk {
+namespace {
+
+constexpr int MOST_MOVES = 40;
+/// Long enough for a request that was lost to time out.
+constexpr Duration PATIENCE = 35s;
+
+/// These have no way out, and nobody comes to them but the walker.
+const QStringList DEAD_ENDS{"TestScreen", "Test2Screen", "TimeLimitScreen", "TaskSituationScreen"};
+
+void scrollTo(Parent& parent, const QString& label) {
+    const QPointF low(8, stage().size().height() - 80);
+    for (int drags = 0; drags < 4; ++drags)
+        parent.drag(low, {low.x(), 80}, 64ms).advance(500ms);
+    if (parent.shows(label))
+        parent.tap(label);
+}
+
+void moveTowardsTheLoginForm(Parent& parent) {
+    const QString screen = parent.screen();
+    if (DisplayObject* modal = popUp(parent)) {
+        const auto buttons = targets(parent);
+        parent.tap(buttons.empty() ? *modal : *buttons.front());
+    } else if (screen == "MainMenuScreen" || screen == "SuperUserScreen") {
+        scrollTo(parent, "退出登录");
+    } else if (screen == "ChildSelectorScreen" && !MyTools::IS_SU) {
+        parent.tapAt({160, 80});
+    } else if (DEAD_ENDS.contains(screen)) {
+        parent.open(Screens::MAIN_MENU);
+    } else if (parent.showsTabBar()) {
+        // A tab that is marked already takes no tap.
+        parent.openTab(parent.shows("bottom_me_down") ? "home" : "me");
+    } else if (parent.shows("取消")) {
+        parent.tap("取消");
+    } else if (MyTools::IS_SU) {
+        parent.drag({20, 25}, {300, 25}, 64ms);
+    } else if (parent.shows("backBtn")) {
+        parent.tap("backBtn");
+    } else {
+        parent.back();
+    }
+}
+
+bool offersLogin(Parent& parent) {
+    const DisplayObject* button = parent.find("loginBtn");
+    return button && button->isTouchable() && !popUp(parent);
+}
+
+AssertionResult stuck(Parent& parent, const char* how) {
+    return AssertionFailure() << how << ": " << qPrintable(summary(parent) + " | " + parent.texts().join(" | "));
+}
+
+} // namespace
+
+AssertionResult comesBackToALoadedScreen(Parent& parent) {
+    parent.advance(PATIENCE);
+    for (int moves = 1; !offersLogin(parent); ++moves) {
+        if (moves > MOST_MOVES)
+            return stuck(parent, "No way leads to the login form");
+        std::cout << "Looks for the way out of " << qPrintable(summary(parent)) << std::endl;
+        moveTowardsTheLoginForm(parent);
+        parent.advance(moves % 10 == 0 ? PATIENCE : 1s);
+    }
+
+    parent.signIn();
+    if (parent.screen() != "TaskDoInfScreen")
+        return stuck(parent, "The home tab did not open");
+    parent.openTab("me");
+    if (parent.texts().filter(QRegularExpression("^预计到期日：.")).isEmpty())
+        return stuck(parent, "The menu did not load");
+    return AssertionSuccess();
+}
+
+} // namespace tendrel::walk

@@ -1,0 +1,115 @@
+#include "journeys/walk/Saboteur.h"
+
+#include "journeys/walk/Texts.h"
+#include "platform/runtime/Runtime.h"
+
+namespace tendrel::walk {
+namespace {
+
+using standin::Answer;
+
+constexpr struct {
+    Fault fault;
+    const char* name;
+} FAULTS[] = {
+    {Fault::ErrorStatus, "an error"}, {Fault::OneByteError, "\"E\""}, {Fault::OneByteError, "\"E\""},
+    {Fault::Silence, "silence"},      {Fault::Close, "a close"},      {Fault::Garbage, "garbage"},
+    {Fault::Oversized, "too much"},   {Fault::SplitBytes, "splits"},  {Fault::SplitBytes, "splits"},
+};
+
+/// The longest is beyond the app's patience.
+constexpr std::array<Duration, 6> DELAYS{20ms, 200ms, 700ms, 1500ms, 4s, 40s};
+
+/// Only a packet's last field can be longer.
+constexpr int LONGEST_INNER_FIELD = 255;
+
+} // namespace
+
+Saboteur::Saboteur(StandInServer& server, Dice dice, int percent, std::function<void(const QString&)> note)
+    : server_(server), dice_(dice), percent_(percent), note_(std::move(note)) {
+    server_.onRequest = [this](const standin::Request& request) { receive(request); };
+}
+
+Saboteur::~Saboteur() {
+    server_.onRequest = {};
+}
+
+void Saboteur::cutOff(Duration time) {
+    server_.stop();
+    outage_.cancel();
+    outage_ = runtime().setTimeout(*this, time, [this] { server_.listen(); });
+}
+
+void Saboteur::relent() {
+    percent_ = 0;
+    server_.listen();
+    for (const QString& command : watched_)
+        server_.release(command);
+}
+
+void Saboteur::watch(const QString& command) {
+    if (!watched_.insert(command).second)
+        return;
+    server_.on(command, [this, carryOut = server_.handler(command)](const standin::Request& request) {
+        const Answer answer = carryOut(request);
+        return dice_.percent(percent_) ? spoil(answer) : answer;
+    });
+}
+
+void Saboteur::receive(const standin::Request& request) {
+    note_("asks " + request.command());
+    watch(request.command());
+    if (dice_.percent(percent_))
+        delay(request.command());
+}
+
+void Saboteur::delay(const QString& command) {
+    const Duration time = dice_.pick(DELAYS);
+    note_(QString("is kept waiting for %1 ms").arg(time.count()));
+    server_.hold(command);
+    runtime().setTimeout(*this, time, [this, command] { server_.release(command); });
+}
+
+Answer Saboteur::spoil(Answer answer) {
+    if (dice_.percent(60)) {
+        if (dice_.percent(25))
+            bendRows(answer);
+        bendFields(answer);
+        return answer;
+    }
+    const auto [fault, name] = dice_.pick(FAULTS);
+    answer.fault = fault;
+    answer.faultAfterRows = dice_.pick({0, 0, 1, 8, 1000});
+    note_(QString("gets %1 after %2 rows").arg(name).arg(answer.faultAfterRows));
+    return answer;
+}
+
+void Saboteur::bendFields(Answer& answer) {
+    const int share = dice_.pick({10, 40, 100});
+    // One value throughout is what makes sums overflow and ranges empty.
+    const auto same = dice_.percent(40) ? std::optional(absurdText(dice_)) : std::nullopt;
+    note_(QString("gets %1% of its fields as %2").arg(share).arg(same ? '"' + same->left(30) + '"' : "nonsense"));
+
+    const auto bend = [&](Fields& packet) {
+        for (Field& field : std::span(packet.data(), packet.size()).subspan(dice_.percent(3) ? 0 : 1))
+            if (dice_.percent(share))
+                field = same ? *same : absurdText(dice_);
+        if (dice_.percent(5))
+            packet.resize(dice_.between(1, int(packet.size()) + 2));
+        for (Field& field : std::span(packet.data(), packet.size() - 1))
+            if (field.bytes().size() > LONGEST_INNER_FIELD)
+                field = field.bytes().first(LONGEST_INNER_FIELD);
+    };
+    std::ranges::for_each(answer.rowPackets, bend);
+    bend(answer.endPacket);
+}
+
+void Saboteur::bendRows(Answer& answer) {
+    std::vector<Fields> rows(dice_.pick({0, 1, 3, 70}));
+    for (Fields& row : rows)
+        row = (answer.rowPackets.empty() ? answer.endPacket : dice_.pick(answer.rowPackets)).mid(1);
+    note_(QString("gets %1 rows").arg(rows.size()));
+    answer = Answer::rows(std::move(rows), answer.endPacket.mid(1));
+}
+
+} // namespace tendrel::walk

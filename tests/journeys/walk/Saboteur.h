@@ -1,0 +1,39 @@
+#pragma once
+
+#include "journeys/walk/Dice.h"
+#include "platform/runtime/Scheduler.h"
+#include "server/StandInServer.h"
+
+#include <set>
+
+namespace tendrel::walk {
+
+/// Makes the stand-in delay, split, drop and refuse its answers, and fill them with absurd fields.
+class Saboteur final : public virtual Owner {
+public:
+    /// It spoils about `percent` of the answers, and tells `note` of each request and what becomes of it.
+    Saboteur(StandInServer& server, Dice dice, int percent, std::function<void(const QString&)> note);
+    ~Saboteur() override;
+
+    /// Closes the connections and refuses new ones for that long.
+    void cutOff(Duration time);
+    /// From now on the server is there, and answers at once and truly.
+    void relent();
+
+private:
+    void watch(const QString& command);
+    void receive(const standin::Request& request);
+    void delay(const QString& command);
+    standin::Answer spoil(standin::Answer answer);
+    void bendFields(standin::Answer& answer);
+    void bendRows(standin::Answer& answer);
+
+    StandInServer& server_;
+    Dice dice_;
+    int percent_;
+    std::function<void(const QString&)> note_;
+    std::set<QString> watched_;
+    Subscription outage_;
+};
+
+} // namespace tendrel::walk
