@@ -40,9 +40,20 @@ void selectAccount(const QString& userName) {
     Global::player = stored ? std::make_shared<Player>(*stored) : nullptr;
 }
 
+/// The server would take a leading "continue" or "stop" for a message, and never see the login.
+bool canOpenHeader(const QString& region) {
+    return region.size() >= PackData::REGION_LENGTH && region.front() != WireMark::CONTINUE &&
+           region.front() != WireMark::STOP;
+}
+
+/// No page is there to repeat a re-login that the server turned down for a reason other than the credentials.
+bool isWorthRepeating(const Reply& reply) {
+    return reply.para<LoginVO>().updateType == LoginVO::NO_UPDATE && !reply.status().startsWith('M');
+}
+
 bool canRepeatLogin(const LoginVO& login) {
     const bool changesUser = Global::hasLogin() && Global::user() != login.userName;
-    return Global::player && !changesUser && Global::player->region.size() >= PackData::REGION_LENGTH;
+    return Global::player && !changesUser && canOpenHeader(Global::player->region);
 }
 
 void prepareRepeatLogin(PackData& pack, const Player& account) {
@@ -119,6 +130,8 @@ void VerifyLoginResultCommand::execute(const DataResultVO& package) {
         sendNotification(CoreConst::LOGIN_ERROR, reply.para<LoginVO>());
     else if (reply.status() == Reply::OK)
         sendNotification(CoreConst::LOGIN_SUCCESS, reply.para<LoginVO>());
+    else if (isWorthRepeating(reply))
+        sendNotification(CoreConst::LOGIN_ERROR, reply.para<LoginVO>());
     else
         sendNotification(CoreConst::LOGIN_FAIL, reply.status().startsWith('M') ? "" : "数据错误");
 }

@@ -53,16 +53,27 @@ TEST_F(Login, StartsOverWhenTheServerHasForgottenIt) {
     EXPECT_THAT(logins(), ElementsAre("first", "first"));
 }
 
-TEST_F(Login, IsAFirstOneAgainAfterARegionThatIsTooShort) {
-    server.on(CmdStr::CHK_PASSWD, [accept = server.handler(CmdStr::CHK_PASSWD)](const standin::Request& request) {
+TEST_F(Login, IsAFirstOneAgainAfterARegionThatCannotOpenAHeader) {
+    QString region;
+    server.on(CmdStr::CHK_PASSWD, [&, accept = server.handler(CmdStr::CHK_PASSWD)](const standin::Request& request) {
         auto answer = accept(request);
-        answer.endPacket[3] = "C2";
+        answer.endPacket[3] = region;
         return answer;
     });
+    for (const auto* unusable : {"C2", "4294", "8201"}) {
+        region = unusable;
+        startLogin();
+        loseConnection();
+    }
+    EXPECT_EQ(logins(), QStringList(6, "first"));
+    EXPECT_EQ(server.connectionCount(), 6);
+}
+
+TEST_F(Login, OfAReconnectionIsRepeatedWhenTheServerIsBusy) {
     startLogin();
+    server.failNext(CmdStr::CHK_PASSWD, Fault::ErrorStatus);
     loseConnection();
-    EXPECT_THAT(logins(), ElementsAre("first", "first"));
-    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_EQ(relogins, 1);
 }
 
 TEST_F(Login, StoresAnyAccountButTheSharedOneUntilTheServerRejectsIt) {
