@@ -20,7 +20,7 @@ constexpr qsizetype MOST_KEYS = 60;
 /// No tab, menu or button leads to these.
 constexpr std::array UNLINKED_SCREENS{
     &Screens::ASK_FOR_LEAVE_LIST, &Screens::TIME_LIMIT,     &Screens::NEWS, &Screens::PAD_SETTING,
-    &Screens::FEE_HISTORY,        &Screens::TASK_SITUATION, &Screens::TEST,
+    &Screens::FEE_HISTORY,        &Screens::TASK_SITUATION, &Screens::TEST, &Screens::TEST2,
 };
 
 QString spelled(QPointF place) {
