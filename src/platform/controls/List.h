@@ -30,14 +30,6 @@ public:
         disposeRows();
     }
 
-    /// In list order.
-    std::vector<Item> selectedItems() const {
-        std::vector<Item> selected;
-        for (const int index : selectedIndices())
-            selected.push_back(items_.at(index));
-        return selected;
-    }
-
     /// A standard row was tapped.
     Signal<Item> triggered;
 

@@ -37,7 +37,6 @@ public:
     /// Answered in a later event, by `contextCreated` or `contextFailed`.
     void requestContext();
     /// Textures keep their pictures, so nothing has to be done when a lost context returns.
-    bool isContextLost() const { return contextLost_; }
     void setContextLost(bool lost) { contextLost_ = lost; }
     /// What draws the window, for an error report.
     QString driverInfo() const;

@@ -121,8 +121,14 @@ TEST_F(Lists, LeaveTheRowsInViewInPlaceWhenItemsComeOrGoAbove) {
 TEST_F(Lists, KeepTheSelectionWithTheItems) {
     ListCollection items(numbers(100));
     auto& list = addList(items);
+    const auto selected = [&list] {
+        std::vector<int> values;
+        for (const int index : list.selectedIndices())
+            values.push_back(list.dataProvider().at(index));
+        return values;
+    };
     tap("1").tap("2");
-    EXPECT_THAT(list.selectedItems(), ElementsAre(2));
+    EXPECT_THAT(selected(), ElementsAre(2));
 
     list.setSelectionMode(SelectionMode::Multiple);
     tap("4").tap("0").tap("3").tap("0");
@@ -130,12 +136,12 @@ TEST_F(Lists, KeepTheSelectionWithTheItems) {
     items.insert(0, {500});
     list.scrollToEnd();
     EXPECT_THAT(findAll<NumberRow>(), Each(Property(&ListRow::isSelected, false)));
-    EXPECT_THAT(list.selectedItems(), ElementsAre(2, 4));
+    EXPECT_THAT(selected(), ElementsAre(2, 4));
 
     list.selectAll();
     EXPECT_THAT(findAll<NumberRow>(), Each(Property(&ListRow::isSelected, true)));
     list.setDataProvider(numbers(5));
-    EXPECT_THAT(list.selectedItems(), IsEmpty());
+    EXPECT_THAT(selected(), IsEmpty());
 }
 
 TEST_F(Lists, TriggerAStandardRowOnATapAndNotOnADrag) {
