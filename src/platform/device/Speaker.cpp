@@ -1,6 +1,6 @@
 #include "platform/device/Speaker.h"
 
-#include "platform/device/output/SoundOutput.h"
+#include "platform/device/SoundOutput.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QCoreApplication>

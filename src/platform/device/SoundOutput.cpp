@@ -1,4 +1,4 @@
-#include "platform/device/output/SoundOutput.h"
+#include "platform/device/SoundOutput.h"
 
 #include <QAudioSink>
 #include <QCoreApplication>
