@@ -60,19 +60,20 @@ TEST_F(Time, GoesOnAfterACallAndThenItsErrorListenerHaveThrown) {
 
 TEST(DeploymentFile, IsReadOrNamesWhatIsWrong) {
     const QTemporaryDir folder;
-    const QString path = folder.filePath("deployment.ini");
+    int files = 0;
     const auto read = [&](const QByteArray& server) {
-        QFile file(path);
+        // A name of its own each time, since QSettings remembers a file by its size and time.
+        QFile file(folder.filePath(QString("%1-deployment.ini").arg(++files)));
         file.open(QFile::WriteOnly);
         file.write("[admin]\nsuperUserNumber=1\n[server]\nhost=h\nclientSeed=1\n" + server);
         file.close();
-        return Deployment::read(path);
+        return Deployment::read(file.fileName());
     };
     const auto names = [&](const char* key) {
-        return ThrowsMessage<Error>(AllOf(HasSubstr(path.toStdString()), HasSubstr(key)));
+        return ThrowsMessage<Error>(AllOf(HasSubstr("deployment.ini"), HasSubstr(key)));
     };
 
-    EXPECT_THAT([&] { Deployment::read(path); }, names("host"));
+    EXPECT_THAT([&] { Deployment::read(folder.filePath("deployment.ini")); }, names("host"));
     EXPECT_THAT([&] { read("password=\nserverSeed=2"); }, names("password"));
     EXPECT_THAT([&] { read("password=p\nserverSeed=2\nport=70000"); }, names("port"));
 
