@@ -33,6 +33,8 @@ void moveTowardsTheLoginForm(Parent& parent) {
     } else if (screen == "MainMenuScreen" || screen == "SuperUserScreen") {
         scrollTo(parent, "退出登录");
     } else if (screen == "ChildSelectorScreen" && !MyTools::IS_SU) {
+        // A server that has stopped failing stands by the children it listed, even those that the saboteur made up.
+        parent.server.on(TendrelCmdStr::QRY_VYR_NOTICE_CNT, standin::Answer::single({0}));
         parent.tapAt({160, 80});
     } else if (DEAD_ENDS.contains(screen)) {
         parent.open(Screens::MAIN_MENU);
