@@ -2,6 +2,7 @@
 
 #include "app/state/MyTools.h"
 #include "journeys/walk/Sight.h"
+#include "platform/controls/Alert.h"
 
 #include <QRegularExpression>
 
@@ -27,7 +28,11 @@ void scrollTo(Parent& parent, const QString& label) {
 
 void moveTowardsTheLoginForm(Parent& parent) {
     const QString screen = parent.screen();
-    if (DisplayObject* modal = popUp(parent)) {
+    const DisplayObject* modal = popUp(parent);
+    if (modal && !dynamic_cast<const Alert*>(modal)) {
+        // Above a picker's sheet.
+        parent.tapAt({160, 10});
+    } else if (modal) {
         const auto buttons = targets(parent);
         parent.tap(buttons.empty() ? *modal : *buttons.front());
     } else if (screen == "MainMenuScreen" || screen == "SuperUserScreen") {
