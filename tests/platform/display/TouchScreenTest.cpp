@@ -13,7 +13,9 @@ namespace {
 /// Touch events as a phone's window system delivers them. The test device itself uses the mouse.
 class Fingers : public QTest::QTouchEventSequence {
 public:
-    Fingers() : QTouchEventSequence(&stage().window(), QTest::createTouchDevice(), false) {}
+    Fingers() : QTouchEventSequence(&stage().window(), QTest::createTouchDevice(), false) {
+        device->setParent(qGuiApp);
+    }
 
     static QPoint at(QPointF place) { return stage().gpuRoot().mapToScene(place).toPoint(); }
 
