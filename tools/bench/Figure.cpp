@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <span>
+
 namespace tendrel::bench {
 namespace {
 

@@ -126,11 +126,9 @@ void VerifyLoginResultCommand::execute(const DataResultVO& package) {
     if (Global::hasLogin())
         return;
     const Reply reply(package);
-    if (package.type == DataResultVO::ONE_BYTE_ERROR)
-        sendNotification(CoreConst::LOGIN_ERROR, reply.para<LoginVO>());
-    else if (reply.status() == Reply::OK)
+    if (reply.status() == Reply::OK)
         sendNotification(CoreConst::LOGIN_SUCCESS, reply.para<LoginVO>());
-    else if (isWorthRepeating(reply))
+    else if (package.type == DataResultVO::ONE_BYTE_ERROR || isWorthRepeating(reply))
         sendNotification(CoreConst::LOGIN_ERROR, reply.para<LoginVO>());
     else
         sendNotification(CoreConst::LOGIN_FAIL, reply.status().startsWith('M') ? "" : "数据错误");

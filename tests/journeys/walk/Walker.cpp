@@ -87,7 +87,9 @@ void Walker::tapSomething() {
         return wait();
     // What has not been tapped yet leads deeper.
     const auto timesTapped = [&](const DisplayObject* each) { return taps_[captionOf(*each)]; };
-    const DisplayObject& target = *std::ranges::min({dice_.pick(found), dice_.pick(found)}, {}, timesTapped);
+    const DisplayObject* one = dice_.pick(found);
+    const DisplayObject* other = dice_.pick(found);
+    const DisplayObject& target = timesTapped(other) < timesTapped(one) ? *other : *one;
     ++taps_[captionOf(target)];
     const QPointF place = dice_.percent(70) ? placeOf(target).center() : dice_.inside(placeOf(target));
     const bool isDouble = !popUp(parent_) && dice_.percent(8);
