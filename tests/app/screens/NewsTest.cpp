@@ -58,8 +58,11 @@ TEST_F(News, OpenTheirArticleInTheWebViewWhoseEngineIsLoadedOnlyThen) {
 
     parent.tap(articles.front().title);
     const QPointF ruleBesideHeading{22, 80};
-    ASSERT_TRUE(parent.waitUntil([&] { return parent.colorAt(ruleBesideHeading) == Palette::ACCENT; }));
-    EXPECT_EQ(parent.the<WebView>().title(), articles.front().title);
+    // The engine paints and names the page in messages of their own, in either order.
+    ASSERT_TRUE(parent.waitUntil([&] {
+        return parent.colorAt(ruleBesideHeading) == Palette::ACCENT &&
+               parent.the<WebView>().title() == articles.front().title;
+    }));
     EXPECT_TRUE(isEngineLoaded());
 
     parent.back().advance(1s);
