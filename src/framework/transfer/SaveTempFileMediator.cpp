@@ -46,15 +46,11 @@ void SaveTempFileMediator::receive(const DataResultVO& package) {
         sendNotification(CoreConst::CONTINUE_SEND_REQUEST);
 }
 
-bool SaveTempFileMediator::open(const QString& file) {
-    if (stream_.isOpen() && stream_.path() == file)
-        return true;
-    return stream_.open(file, FileMode::Update) && stream_.seek(stream_.size());
-}
-
 bool SaveTempFileMediator::isOnFile(const QString& file, qint64 offset) const {
+    if (!file_.isOpenOn(file))
+        return offset <= fileSize(file);
     // Nearly every chunk follows the one before, which spares asking the file system.
-    return (stream_.isOpen() && stream_.path() == file && offset == stream_.position()) || offset <= fileSize(file);
+    return offset == file_.end() || offset <= file_.size();
 }
 
 void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
@@ -72,12 +68,17 @@ void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
     download.isEnd |= extent.reachesTotal();
     download.isModified |= extent.end > temp.offset;
     totalSize_ = extent.total;
-    if (open(temp.file) && stream_.seek(start) && stream_.write(bytes)) {
+    if (file_.open(temp.file) && file_.write(start, bytes)) {
         download.position = extent.end;
     } else {
-        trace("save ", "3001 error", int(stream_.position()));
-        writeFailed_ = cancel = true;
+        download.position = file_.end();
+        failWrite();
     }
+}
+
+void SaveTempFileMediator::failWrite() {
+    trace("save ", "3001 error", int(file_.position()));
+    writeFailed_ = cancel = true;
 }
 
 void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
@@ -97,20 +98,22 @@ void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
 
 void SaveTempFileMediator::settle(const Reply& end, const SaveTempFileVO& temp) {
     const Extent extent(end);
-    if (end.failed() || extent.total < 0 || !open(temp.file))
+    if (end.failed() || extent.total < 0 || !file_.open(temp.file))
         return stop();
-    if (stream_.position() != extent.end || stream_.size() > extent.total)
+    if (!file_.flush())
+        failWrite();
+    if (file_.position() != extent.end || file_.size() > extent.total)
         return restart(temp);
     // The server has nothing more for now. What has come is kept for the next attempt.
-    if (stream_.size() < extent.total)
+    if (file_.size() < extent.total)
         return stop();
 
-    stream_.close();
+    file_.close();
     sendNotification(CoreConst::FILE_DOWNLOADED, temp);
 }
 
 void SaveTempFileMediator::restart(const SaveTempFileVO& temp) {
-    stream_.close();
+    file_.discard();
     removePath(temp.file);
     auto download = temp.remoteFileLoadVO;
     if (++download.restarts >= MAX_RESTARTS)
@@ -128,7 +131,10 @@ void SaveTempFileMediator::stop() {
 }
 
 void SaveTempFileMediator::forgetDownload() {
-    stream_.close();
+    // What has come is kept for the next attempt.
+    if (!file_.flush())
+        failWrite();
+    file_.close();
     cancel = writeFailed_ = false;
     // Raised only once the slot is free, or the report of the error could not be sent.
     if (!dataError_.isEmpty())

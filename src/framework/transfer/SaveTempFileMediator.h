@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/transfer/ChunkFile.h"
 #include "framework/transfer/SaveTempFileVO.h"
-#include "platform/io/FileStream.h"
 #include "platform/messaging/Mediator.h"
 #include "shared/records/Reply.h"
 
@@ -22,17 +22,17 @@ private:
     static constexpr int MAX_RESTARTS = 3;
 
     void receive(const DataResultVO& package);
-    bool open(const QString& file);
     /// Whether writing at the offset would leave no gap.
     bool isOnFile(const QString& file, qint64 offset) const;
     void saveChunk(const Reply& row, SaveTempFileVO& temp);
+    void failWrite();
     void endExchange(const Reply& end, SaveTempFileVO temp);
     void settle(const Reply& end, const SaveTempFileVO& temp);
     void restart(const SaveTempFileVO& temp);
     void stop();
     void forgetDownload();
 
-    FileStream stream_;
+    ChunkFile file_;
     qint64 totalSize_ = 0;
     bool writeFailed_ = false;
     QString dataError_;

@@ -287,8 +287,13 @@ TEST_F(Download, LeavesNothingUnderTheFinalNameWhenTheDiskFills) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
-    for (const rlim_t room : {1'000, 20'000, 99'999}) {
+    // The larger files fill the disk while chunks are still coming.
+    const std::pair<qsizetype, rlim_t> cases[] = {
+        {100'000, 1'000}, {100'000, 20'000}, {100'000, 99'999}, {3'000'000, 1'500'000}, {3'000'000, 2'999'999}};
+    for (const auto& [size, room] : cases) {
         SCOPED_TRACE(room);
+        file = content(size);
+        server.files().add(REMOTE, file);
         const rlimit full{room, unlimited.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
         fetch();

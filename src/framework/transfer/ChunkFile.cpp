@@ -1,0 +1,44 @@
+#include "framework/transfer/ChunkFile.h"
+
+namespace tendrel {
+
+bool ChunkFile::open(const QString& path) {
+    if (isOpenOn(path))
+        return true;
+    close();
+    return stream_.open(path, FileMode::Update) && stream_.seek(stream_.size());
+}
+
+bool ChunkFile::write(qint64 offset, QByteArrayView bytes) {
+    if (!stream_.isOpen())
+        return false;
+    // A chunk that comes again after a reconnection overwrites what is there.
+    if (offset != end() && !flush())
+        return false;
+    if (gathered_.isEmpty())
+        gatheredStart_ = offset;
+    gathered_.append(bytes);
+    return gathered_.size() < GATHERED_MAX || flush();
+}
+
+bool ChunkFile::flush() {
+    if (gathered_.isEmpty())
+        return true;
+    const bool isWritten = stream_.seek(gatheredStart_) && stream_.write(gathered_);
+    // Keeps its room, which the next chunks fill again.
+    gathered_.resize(0);
+    return isWritten;
+}
+
+bool ChunkFile::close() {
+    const bool isWritten = flush();
+    stream_.close();
+    return isWritten;
+}
+
+void ChunkFile::discard() {
+    gathered_.resize(0);
+    stream_.close();
+}
+
+} // namespace tendrel
