@@ -26,7 +26,7 @@ std::optional<NetBottomHandler::Unit> NetBottomHandler::next() {
     if (isOversized_ || waiting.size() - PackHead::LEN < head.dwDataLen)
         return std::nullopt;
     position_ += PackHead::LEN + head.dwDataLen;
-    return RawPacket{head, waiting.sliced(PackHead::LEN, head.dwDataLen).toByteArray()};
+    return RawPacket{head, waiting.sliced(PackHead::LEN, head.dwDataLen)};
 }
 
 bool NetBottomHandler::isMessage(char mark) const {

@@ -6,10 +6,10 @@
 
 namespace tendrel {
 
-/// A packet as it travelled: its body is still masked.
+/// A packet as it travelled: its body is still masked, and lies in the reader's buffer until it is given more bytes.
 struct RawPacket {
     PackHead head;
-    QByteArray body;
+    QByteArrayView body;
 };
 
 /// Cuts a byte stream into packets and one-byte messages, the same ones however the stream was split.

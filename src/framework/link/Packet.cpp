@@ -18,14 +18,14 @@ bool isShort(const QByteArray& field) {
     return field.size() <= BYTE_MAX;
 }
 
-void writeHead(const PackHead& head, QByteArray& packet) {
+void writeHead(const PackHead& head, quint32 dataLength, char* packet) {
     packet[0] = head.cDatType;
     packet[1] = head.cCmdType;
     packet[2] = char(head.byPkgCnt);
     packet[3] = char(head.byPkgIdx);
-    qToLittleEndian(head.dwOperID, packet.data() + OPER_ID_OFFSET);
-    qToLittleEndian(head.dwReqCnt, packet.data() + REQ_CNT_OFFSET);
-    qToLittleEndian(quint32(packet.size() - PackHead::LEN), packet.data() + DATA_LEN_OFFSET);
+    qToLittleEndian(head.dwOperID, packet + OPER_ID_OFFSET);
+    qToLittleEndian(head.dwReqCnt, packet + REQ_CNT_OFFSET);
+    qToLittleEndian(dataLength, packet + DATA_LEN_OFFSET);
 }
 
 } // namespace
@@ -46,18 +46,25 @@ Mask::Mask(RandomKeyData key, quint32 sector) {
     qToLittleEndian<quint32>((server - client) | sector, keyByte_.data() + sizeof(quint32));
 }
 
-void Mask::apply(std::span<char> body) const {
-    // A whole key at a time: every byte of a download passes through here.
+void Mask::apply(QByteArrayView from, char* to, qsizetype offset) const {
+    // Whole keys at a time, four to a step: every byte of a download passes through here.
+    std::array<char, sizeof(quint64)> turned{};
+    for (std::size_t i = 0; i < turned.size(); ++i)
+        turned[i] = keyByte_[(std::size_t(offset) + i) % keyByte_.size()];
     quint64 key = 0;
-    std::memcpy(&key, keyByte_.data(), sizeof key);
-    for (; body.size() >= sizeof key; body = body.subspan(sizeof key)) {
-        quint64 word = 0;
-        std::memcpy(&word, body.data(), sizeof word);
-        word ^= key;
-        std::memcpy(body.data(), &word, sizeof word);
+    std::memcpy(&key, turned.data(), sizeof key);
+
+    const char* source = from.data();
+    const auto size = std::size_t(from.size());
+    std::size_t i = 0;
+    for (quint64 words[4]; i + sizeof words <= size; i += sizeof words) {
+        std::memcpy(words, source + i, sizeof words);
+        for (auto& word : words)
+            word ^= key;
+        std::memcpy(to + i, words, sizeof words);
     }
-    for (std::size_t i = 0; i < body.size(); ++i)
-        body[i] = char(body[i] ^ keyByte_[i]);
+    for (; i < size; ++i)
+        to[i] = char(source[i] ^ turned[i % turned.size()]);
 }
 
 bool fitsPacket(const QByteArrayList& fields) {
@@ -65,20 +72,45 @@ bool fitsPacket(const QByteArrayList& fields) {
 }
 
 QByteArray encodePacket(const PackHead& head, const QByteArrayList& fields, const Mask& mask) {
-    if (!fitsPacket(fields))
-        throw PacketTooBig();
-
-    QByteArray packet(PackHead::LEN, '\0');
-    packet.append(MAGIC).append(char(fields.size()));
-    for (const auto& field : fields)
-        packet.append(char(isShort(field) ? field.size() : 0)).append(field).append('\0');
-    writeHead(head, packet);
-    mask.apply({packet.data() + PackHead::LEN, std::size_t(packet.size() - PackHead::LEN)});
+    QByteArray packet;
+    appendPacket(packet, head, fields, mask);
     return packet;
 }
 
-std::optional<QByteArrayList> decodeBody(QByteArray body, const Mask& mask) {
-    mask.apply({body.data(), std::size_t(body.size())});
+void appendPacket(QByteArray& out, const PackHead& head, const QByteArrayList& fields, const Mask& mask) {
+    if (!fitsPacket(fields))
+        throw PacketTooBig();
+
+    qsizetype bodyLength = MAGIC.size() + 1;
+    for (const auto& field : fields)
+        bodyLength += field.size() + 2;
+    const qsizetype start = out.size();
+    out.resize(start + PackHead::LEN + bodyLength);
+    writeHead(head, quint32(bodyLength), out.data() + start);
+
+    // Masked on the way in, so that a chunk's bytes are gone over once.
+    char* const body = out.data() + start + PackHead::LEN;
+    qsizetype written = 0;
+    const auto put = [&](QByteArrayView bytes) {
+        mask.apply(bytes, body + written, written);
+        written += bytes.size();
+    };
+    const auto putByte = [&](qsizetype byte) {
+        const char clear = char(byte);
+        put({&clear, 1});
+    };
+    put(MAGIC);
+    putByte(fields.size());
+    for (const auto& field : fields) {
+        putByte(isShort(field) ? field.size() : 0);
+        put(field);
+        putByte(0);
+    }
+}
+
+std::optional<QByteArrayList> decodeBody(QByteArrayView masked, const Mask& mask) {
+    QByteArray body(masked.size(), Qt::Uninitialized);
+    mask.apply(masked, body.data());
     if (body.size() <= MAGIC.size() || !body.startsWith(MAGIC))
         return std::nullopt;
 
@@ -88,9 +120,17 @@ std::optional<QByteArrayList> decodeBody(QByteArray body, const Mask& mask) {
     for (auto rest = QByteArrayView(body).sliced(MAGIC.size() + 1); !rest.isEmpty();) {
         // Besides its bytes a field has a length byte and a terminator. The last one's length byte means nothing.
         const qsizetype room = rest.size() - 2;
-        const qsizetype length = fields.size() == count - 1 ? room : quint8(rest.front());
+        const bool isLast = fields.size() == count - 1;
+        const qsizetype length = isLast ? room : quint8(rest.front());
         if (room < 0 || length > room)
             return std::nullopt;
+        if (isLast) {
+            // It holds nearly all of a chunk's bytes, so it keeps the body's storage: cutting its front copies nothing.
+            const qsizetype start = rest.data() + 1 - body.constData();
+            body.truncate(start + length);
+            fields.append(std::move(body.remove(0, start)));
+            break;
+        }
         fields.append(rest.sliced(1, length).toByteArray());
         rest = rest.sliced(length + 2);
     }

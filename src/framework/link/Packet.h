@@ -53,7 +53,9 @@ public:
     Mask(RandomKeyData key, quint32 sector);
 
     /// Masks a clear body, and unmasks a masked one.
-    void apply(std::span<char> body) const;
+    void apply(std::span<char> body) const { apply(QByteArrayView(body.data(), body.size()), body.data()); }
+    /// The same from one place to another, for bytes that lie `offset` bytes into the body.
+    void apply(QByteArrayView from, char* to, qsizetype offset = 0) const;
 
 private:
     std::array<char, 8> keyByte_{};
@@ -69,8 +71,10 @@ bool fitsPacket(const QByteArrayList& fields);
 
 /// The whole packet as it travels; `head.dwDataLen` is worked out here. Throws `PacketTooBig`.
 QByteArray encodePacket(const PackHead& head, const QByteArrayList& fields, const Mask& mask);
+/// The same, behind what `out` holds. Throws `PacketTooBig`, leaving `out` as it was.
+void appendPacket(QByteArray& out, const PackHead& head, const QByteArrayList& fields, const Mask& mask);
 
 /// The fields of a masked body; none when its magic is wrong or its lengths run past its end.
-std::optional<QByteArrayList> decodeBody(QByteArray body, const Mask& mask);
+std::optional<QByteArrayList> decodeBody(QByteArrayView masked, const Mask& mask);
 
 } // namespace tendrel

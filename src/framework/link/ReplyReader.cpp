@@ -21,8 +21,8 @@ ReplyReader::Event readMessage(char mark) {
     return ReplyReader::Package{.data = {.isEnd = true, .type = DataResultVO::ONE_BYTE_ERROR}};
 }
 
-ReplyReader::Event readPacket(RawPacket packet, const ReplyFormat& format) {
-    const auto encoded = decodeBody(std::move(packet.body), format.mask);
+ReplyReader::Event readPacket(const RawPacket& packet, const ReplyFormat& format) {
+    const auto encoded = decodeBody(packet.body, format.mask);
     if (!encoded)
         return ReplyReader::DataError{};
 
@@ -46,7 +46,7 @@ std::optional<ReplyReader::Event> ReplyReader::next(const ReplyFormat& format) {
         return std::nullopt;
     if (const auto* mark = std::get_if<char>(&*unit))
         return readMessage(*mark);
-    return readPacket(std::get<RawPacket>(std::move(*unit)), format);
+    return readPacket(std::get<RawPacket>(*unit), format);
 }
 
 } // namespace tendrel
