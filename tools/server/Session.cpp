@@ -25,13 +25,19 @@ struct PacketWriter {
     const PackHead& request;
     Mask mask;
 
-    QByteArray packet(const Fields& fields, char kind, int count = 1, int index = 1) const {
+    QByteArray packet(const Fields& fields, char kind) const {
+        QByteArray bytes;
+        append(bytes, fields, kind);
+        return bytes;
+    }
+
+    void append(QByteArray& bytes, const Fields& fields, char kind, int count = 1, int index = 1) const {
         const PackHead head{.cCmdType = kind,
                             .byPkgCnt = quint8(count),
                             .byPkgIdx = quint8(index),
                             .dwOperID = request.dwOperID,
                             .dwReqCnt = request.dwReqCnt};
-        return encodePacket(head, encodeFields(fields), mask);
+        appendPacket(bytes, head, encodeFields(fields), mask);
     }
 
     /// The last batch is the open one, to which the ending belongs; it may be empty.
@@ -44,7 +50,7 @@ struct PacketWriter {
             const int index = row % size;
             // A count that the rows never reach keeps the batch open.
             const int count = answer.batchSize > 0 ? std::min(size, total - row + index) : MAX_BATCH;
-            batches.back() += packet(answer.rowPackets[row], PackHead::MANY_REPLIES, count, index);
+            append(batches.back(), answer.rowPackets[row], PackHead::MANY_REPLIES, count, index);
             if (index == count - 1)
                 batches.emplace_back();
         }

@@ -24,7 +24,9 @@ Answer download(FileTable& files, const Request& request) {
 
     std::vector<Fields> chunks;
     while (offset < file->size() && chunks.size() < CHUNKS_PER_REQUEST) {
-        const auto chunk = file->mid(offset, chunkSize);
+        // Not a copy: the answer goes out before anything can change the file.
+        const auto chunk =
+            QByteArray::fromRawData(file->constData() + offset, std::min<qsizetype>(chunkSize, file->size() - offset));
         offset += chunk.size();
         chunks.push_back({file->size(), offset, chunk.size(), chunk});
     }
