@@ -9,7 +9,7 @@ bool ChunkFile::open(const QString& path) {
     return stream_.open(path, FileMode::Update) && stream_.seek(stream_.size());
 }
 
-bool ChunkFile::write(qint64 offset, QByteArrayView bytes) {
+bool ChunkFile::write(qint64 offset, const QByteArray& bytes) {
     if (!stream_.isOpen())
         return false;
     // A chunk that comes again after a reconnection overwrites what is there.
@@ -18,15 +18,16 @@ bool ChunkFile::write(qint64 offset, QByteArrayView bytes) {
     if (gathered_.isEmpty())
         gatheredStart_ = offset;
     gathered_.append(bytes);
-    return gathered_.size() < GATHERED_MAX || flush();
+    gatheredSize_ += bytes.size();
+    return gatheredSize_ < GATHERED_MAX || flush();
 }
 
 bool ChunkFile::flush() {
     if (gathered_.isEmpty())
         return true;
     const bool isWritten = stream_.seek(gatheredStart_) && stream_.write(gathered_);
-    // Keeps its room, which the next chunks fill again.
-    gathered_.resize(0);
+    gathered_.clear();
+    gatheredSize_ = 0;
     return isWritten;
 }
 
@@ -37,7 +38,8 @@ bool ChunkFile::close() {
 }
 
 void ChunkFile::discard() {
-    gathered_.resize(0);
+    gathered_.clear();
+    gatheredSize_ = 0;
     stream_.close();
 }
 

@@ -17,11 +17,11 @@ public:
     bool isOpenOn(const QString& path) const { return stream_.isOpen() && stream_.path() == path; }
 
     /// Takes the chunk. False when a write failed, of this chunk or of those gathered before it: all of them are lost.
-    bool write(qint64 offset, QByteArrayView bytes);
+    bool write(qint64 offset, const QByteArray& bytes);
     /// Writes what was gathered. False when that failed, and then it is lost.
     bool flush();
     /// Where the next chunk would follow on.
-    qint64 end() const { return gathered_.isEmpty() ? stream_.position() : gatheredStart_ + gathered_.size(); }
+    qint64 end() const { return gathered_.isEmpty() ? stream_.position() : gatheredStart_ + gatheredSize_; }
     /// Where the file's bytes end, what was gathered included.
     qint64 size() const { return std::max(stream_.size(), end()); }
     /// Where the bytes that reached the file end; what was gathered is not yet there.
@@ -34,8 +34,10 @@ public:
 
 private:
     FileStream stream_;
-    QByteArray gathered_;
+    // The chunks themselves, not copies: they go to the file in one call.
+    QByteArrayList gathered_;
     qint64 gatheredStart_ = 0;
+    qint64 gatheredSize_ = 0;
 };
 
 } // namespace tendrel

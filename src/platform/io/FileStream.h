@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QFile>
 #include <QString>
 
@@ -30,6 +31,8 @@ public:
     QByteArray read(qint64 count);
     QByteArray readRest() { return read(size() - position()); }
     bool write(QByteArrayView bytes);
+    /// Writes the pieces one after another, in a single call where the system has one.
+    bool write(const QByteArrayList& pieces);
 
 private:
     QFile file_;
