@@ -24,11 +24,26 @@ QString joinPath(const QDir& root, const QString& relative) {
 }
 
 std::optional<QString> resolveInside(const QDir& root, const QString& relative) {
-    QStringList steps = QString(relative).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
-    steps.removeAll(".");
-    if (steps.isEmpty() || steps.contains("..") || relative.contains(QChar::Null))
+    // One pass over the path, which each chunk of a download asks for.
+    QString steps;
+    steps.reserve(relative.size());
+    for (qsizetype start = 0; start <= relative.size();) {
+        qsizetype end = start;
+        while (end < relative.size() && relative[end] != u'/' && relative[end] != u'\\')
+            ++end;
+        const auto step = QStringView(relative).sliced(start, end - start);
+        if (step == u".." || step.contains(QChar::Null))
+            return std::nullopt;
+        if (!step.isEmpty() && step != u".") {
+            if (!steps.isEmpty())
+                steps.append(u'/');
+            steps.append(step);
+        }
+        start = end + 1;
+    }
+    if (steps.isEmpty())
         return std::nullopt;
-    return joinPath(root, steps.join(u'/'));
+    return joinPath(root, steps);
 }
 
 bool pathExists(const QString& path) {
