@@ -5,6 +5,7 @@
 #include "shared/names/CmdStr.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tendrel::standin {
 namespace {
@@ -18,6 +19,18 @@ bool isLogin(const PackHead& head) {
 
 bool cutsAnswerShort(std::optional<Fault> fault) {
     return fault && fault != Fault::SplitBytes;
+}
+
+/// Enough for the packets of these rows, so that their batch is allocated once: a download's are large.
+qsizetype roomFor(std::span<const Fields> rows) {
+    constexpr qsizetype TEXT_FIELD = 64;
+    qsizetype room = 0;
+    for (const auto& row : rows) {
+        room += PackHead::LEN + TEXT_FIELD;
+        for (const auto& field : row)
+            room += field.isBytes() ? field.bytes().size() + 2 : TEXT_FIELD;
+    }
+    return room;
 }
 
 /// Turns an answer into the bytes that travel.
@@ -48,6 +61,8 @@ struct PacketWriter {
         std::deque<QByteArray> batches(1);
         for (int row = 0; row < sound; ++row) {
             const int index = row % size;
+            if (index == 0)
+                batches.back().reserve(roomFor({&answer.rowPackets[row], std::size_t(std::min(size, sound - row))}));
             // A count that the rows never reach keeps the batch open.
             const int count = answer.batchSize > 0 ? std::min(size, total - row + index) : MAX_BATCH;
             append(batches.back(), answer.rowPackets[row], PackHead::MANY_REPLIES, count, index);
