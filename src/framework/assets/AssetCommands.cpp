@@ -12,6 +12,7 @@
 #include "shared/records/Reply.h"
 #include "shared/state/Global.h"
 #include "shared/util/FileRead.h"
+#include "shared/util/Trace.h"
 
 #include <QFontDatabase>
 
@@ -111,13 +112,18 @@ void LibInitializedCommand::execute() {
 
 void LoadSwfBytes::execute(const Reply& reply) {
     const auto& target = reply.para<Target>();
+    auto& stream = *target.stream;
     if (reply.failed()) {
-        target.stream->close();
+        stream.close();
     } else if (reply.status().startsWith(u'!')) {
-        target.stream->close();
+        // Closed before the end, it has lost a chunk: like a download, the transfer ends with nothing to show.
+        if (!stream.isOpen())
+            return;
+        stream.close();
         loadLibrary(target);
-    } else {
-        target.stream->write(reply.bytes(2));
+    } else if (stream.isOpen() && !stream.write(reply.bytes(2))) {
+        traceFailedSave(stream.position());
+        stream.close();
     }
 }
 

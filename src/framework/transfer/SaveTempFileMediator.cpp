@@ -77,7 +77,7 @@ void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
 }
 
 void SaveTempFileMediator::failWrite() {
-    trace("save ", "3001 error", int(file_.position()));
+    traceFailedSave(file_.position());
     writeFailed_ = cancel = true;
 }
 

@@ -10,4 +10,8 @@ void trace(const QString& cmd, const QString& mark, int num) {
     Facade::core().sendNotification(CoreConst::FLOW_RECORD, {.cmd = cmd, .mark = mark, .num = num});
 }
 
+void traceFailedSave(qint64 position) {
+    trace("save ", "3001 error", int(position));
+}
+
 } // namespace tendrel

@@ -214,6 +214,20 @@ TEST_F(AssetLoading, ALibraryFromTheServerIsLoadedAfterItsLastChunk) {
     EXPECT_TRUE(AssetTool::hasLibClass("known.Screen"));
 }
 
+TEST_F(AssetLoading, ALibraryFromTheServerIsNotLoadedOnceAChunkCouldNotBeWritten) {
+    core.registerCommand<LoadSwfBytes>(CoreConst::LOAD_SWF_BYTES);
+    // What the file held before would pass for the library.
+    package("fetched.swf", LIBRARY);
+    const LoadSwfBytes::Target target{std::make_shared<FileStream>(), DONE, {.path = "ovu/fetched.swf"}};
+    target.stream->open(MyUtils::packagedPath("fetched.swf"), FileMode::Read);
+
+    for (const Fields& fields : {Fields{"001", "", QByteArray(LIBRARY)}, Fields{"!!!"}})
+        core.sendNotification(CoreConst::LOAD_SWF_BYTES, {.result = fields, .para = target});
+
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FALSE(AssetTool::hasLibClass("known.Screen"));
+}
+
 TEST_F(AssetLoading, AStyleRegistersTheFontsThatItNamesAndItsLibraryDefines) {
     for (const QString name : {"fonts.Named", "fonts.Unnamed", "fonts.Undefined"})
         CodeDomain::compileIn(name, FontClass{anyFontFile()});
