@@ -68,12 +68,10 @@ void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
     download.isEnd |= extent.reachesTotal();
     download.isModified |= extent.end > temp.offset;
     totalSize_ = extent.total;
-    if (file_.open(temp.file) && file_.write(start, bytes)) {
+    if (file_.open(temp.file) && file_.write(start, bytes))
         download.position = extent.end;
-    } else {
-        download.position = file_.end();
+    else
         failWrite();
-    }
 }
 
 void SaveTempFileMediator::failWrite() {
