@@ -4,7 +4,7 @@ namespace tendrel {
 namespace {
 
 Fields decodeFields(const QByteArrayList& encoded, const ReplyFormat& format) {
-    const bool asText = format.encode == CN_GB;
+    const bool asText = isGbk(format.encode);
     Fields fields;
     fields.reserve(encoded.size());
     for (const auto& bytes : encoded) {

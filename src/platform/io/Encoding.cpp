@@ -32,12 +32,16 @@ QByteArray toGbk(QStringView text) {
     return gbk().fromUnicode(text);
 }
 
+bool isGbk(const QString& encoding) {
+    return encoding == QLatin1StringView(CN_GB);
+}
+
 QString decodeText(QByteArrayView bytes, const QString& encoding) {
-    return encoding == CN_GB ? fromGbk(bytes) : codecNamed(encoding).toUnicode(bytes.data(), int(bytes.size()));
+    return isGbk(encoding) ? fromGbk(bytes) : codecNamed(encoding).toUnicode(bytes.data(), int(bytes.size()));
 }
 
 QByteArray encodeText(QStringView text, const QString& encoding) {
-    return encoding == CN_GB ? toGbk(text) : codecNamed(encoding).fromUnicode(text);
+    return isGbk(encoding) ? toGbk(text) : codecNamed(encoding).fromUnicode(text);
 }
 
 } // namespace tendrel

@@ -12,6 +12,8 @@ QString fromGbk(QByteArrayView bytes);
 /// A character that GBK lacks is written as "?".
 QByteArray toGbk(QStringView text);
 
+/// Whether the name is `CN_GB`.
+bool isGbk(const QString& encoding);
 /// The same for an encoding given by name, such as "cn-gb" or "utf-8". An unknown name means UTF-8.
 QString decodeText(QByteArrayView bytes, const QString& encoding);
 QByteArray encodeText(QStringView text, const QString& encoding);

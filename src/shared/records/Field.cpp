@@ -10,15 +10,27 @@ QString Field::text() const {
     return isBytes() ? fromGbk(std::get<QByteArray>(value_)) : std::get<QString>(value_);
 }
 
+QByteArray Field::bytes() const {
+    return isBytes() ? std::get<QByteArray>(value_) : toGbk(std::get<QString>(value_));
+}
+
 QByteArray Field::bytes(const QString& encoding) const {
     return isBytes() ? std::get<QByteArray>(value_) : encodeText(std::get<QString>(value_), encoding);
+}
+
+QByteArrayList encodeFields(const Fields& fields) {
+    QByteArrayList encoded;
+    encoded.reserve(fields.size());
+    for (const auto& field : fields)
+        encoded.append(field.bytes());
+    return encoded;
 }
 
 QByteArrayList encodeFields(const Fields& fields, const QString& lastEncoding) {
     QByteArrayList encoded;
     encoded.reserve(fields.size());
-    for (const auto& field : fields)
-        encoded.append(&field == &fields.last() ? field.bytes(lastEncoding) : field.bytes());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        encoded.append(i == fields.size() - 1 ? fields[i].bytes(lastEncoding) : fields[i].bytes());
     return encoded;
 }
 

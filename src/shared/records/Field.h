@@ -24,7 +24,9 @@ public:
 
     bool isBytes() const { return std::holds_alternative<QByteArray>(value_); }
     QString text() const;
-    QByteArray bytes(const QString& encoding = CN_GB) const;
+    /// A text in GBK, the wire's own encoding.
+    QByteArray bytes() const;
+    QByteArray bytes(const QString& encoding) const;
 
     bool operator==(const Field&) const = default;
 
@@ -35,6 +37,7 @@ private:
 using Fields = QList<Field>;
 
 /// The fields as they travel. Only the last one's encoding is the sender's choice.
-QByteArrayList encodeFields(const Fields& fields, const QString& lastEncoding = CN_GB);
+QByteArrayList encodeFields(const Fields& fields);
+QByteArrayList encodeFields(const Fields& fields, const QString& lastEncoding);
 
 } // namespace tendrel
