@@ -4,6 +4,7 @@
 #include "framework/assets/AssetTool.h"
 #include "framework/assets/Assets.h"
 #include "framework/assets/FileLoadProxy.h"
+#include "platform/display/Pictures.h"
 #include "platform/io/FileStream.h"
 #include "platform/io/Files.h"
 #include "platform/io/Xml.h"
@@ -34,6 +35,15 @@ std::vector<AssetsLib> libsOf(const XmlElement& view) {
     return libs;
 }
 
+/// A picture of the application domain is loaded once and kept, so it may as well be decoded while the first screen
+/// gets ready.
+void decodeAhead(const AssetsLib& entry) {
+    if (entry.type != AssetsType::BMP || entry.domain != AssetsDomain::GLOBAL)
+        return;
+    if (const auto path = resolveInside(Global::document(), Global::localPath + entry.path))
+        Pictures::decodeAhead(*path);
+}
+
 void registerFont(const LibClass& libClass) {
     if (const auto* font = std::any_cast<FontClass>(&libClass))
         QFontDatabase::addApplicationFont(font->file);
@@ -43,8 +53,10 @@ void registerFont(const LibClass& libClass) {
 
 void InitializeAssetsConfigCommand::execute() {
     if (const auto config = XmlElement::parse(FileRead::getValue("tendrel/assets.xml")))
-        for (const XmlElement& view : config->childrenNamed("view"))
+        for (const XmlElement& view : config->childrenNamed("view")) {
             AssetTool::assetsMap[view.attribute("name")] = libsOf(view);
+            std::ranges::for_each(AssetTool::assetsMap[view.attribute("name")], decodeAhead);
+        }
 }
 
 void FileLoadCommand::execute(const FileVO& file) {
