@@ -2,6 +2,7 @@
 
 #include "app/startup/TendrelFacade.h"
 #include "app/state/MyTools.h"
+#include "framework/assets/AssetCommands.h"
 #include "platform/display/Image.h"
 #include "platform/display/Pictures.h"
 #include "platform/display/Quad.h"
@@ -40,6 +41,7 @@ void setFileRoots() {
 
 void Tendrel::prepare() {
     Pictures::decodeAhead(joinPath(packagedFiles(), Global::localPath + LAUNCH_PICTURE));
+    InitializeAssetsConfigCommand::decodePicturesAhead(packagedFiles());
 }
 
 Tendrel& Tendrel::launch() {

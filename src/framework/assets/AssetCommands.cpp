@@ -5,6 +5,7 @@
 #include "framework/assets/Assets.h"
 #include "framework/assets/FileLoadProxy.h"
 #include "platform/display/Pictures.h"
+#include "platform/io/Encoding.h"
 #include "platform/io/FileStream.h"
 #include "platform/io/Files.h"
 #include "platform/io/Xml.h"
@@ -35,12 +36,12 @@ std::vector<AssetsLib> libsOf(const XmlElement& view) {
     return libs;
 }
 
-/// A picture of the application domain is loaded once and kept, so it may as well be decoded while the first screen
-/// gets ready.
-void decodeAhead(const AssetsLib& entry) {
+constexpr auto CONFIGURATION = "tendrel/assets.xml";
+
+void decodeAhead(const QDir& packagedFiles, const AssetsLib& entry) {
     if (entry.type != AssetsType::BMP || entry.domain != AssetsDomain::GLOBAL)
         return;
-    if (const auto path = resolveInside(Global::document(), Global::localPath + entry.path))
+    if (const auto path = resolveInside(packagedFiles, Global::localPath + entry.path))
         Pictures::decodeAhead(*path);
 }
 
@@ -52,11 +53,17 @@ void registerFont(const LibClass& libClass) {
 } // namespace
 
 void InitializeAssetsConfigCommand::execute() {
-    if (const auto config = XmlElement::parse(FileRead::getValue("tendrel/assets.xml")))
-        for (const XmlElement& view : config->childrenNamed("view")) {
+    if (const auto config = XmlElement::parse(FileRead::getValue(CONFIGURATION)))
+        for (const XmlElement& view : config->childrenNamed("view"))
             AssetTool::assetsMap[view.attribute("name")] = libsOf(view);
-            std::ranges::for_each(AssetTool::assetsMap[view.attribute("name")], decodeAhead);
-        }
+}
+
+void InitializeAssetsConfigCommand::decodePicturesAhead(const QDir& packagedFiles) {
+    const auto bytes = readFile(joinPath(packagedFiles, Global::localPath + CONFIGURATION));
+    if (const auto config = bytes ? XmlElement::parse(fromGbk(*bytes)) : std::nullopt)
+        for (const XmlElement& view : config->childrenNamed("view"))
+            for (const AssetsLib& entry : libsOf(view))
+                decodeAhead(packagedFiles, entry);
 }
 
 void FileLoadCommand::execute(const FileVO& file) {
