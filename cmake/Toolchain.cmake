@@ -17,9 +17,11 @@ if(CCACHE)
         CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
+# A target with TENDREL_GNU_LD set is linked by GNU ld.
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:LINKER:--icf=safe>)
+    set(usesMold "$<NOT:$<BOOL:$<TARGET_PROPERTY:TENDREL_GNU_LD>>>")
+    add_link_options("$<${usesMold}:-fuse-ld=mold>" "$<$<AND:${usesMold},$<CONFIG:Release>>:LINKER:--icf=safe>")
 endif()
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Core5Compat DBus Gui Multimedia Network Qml Quick Svg)

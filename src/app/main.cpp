@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     try {
         tendrel::DeviceRuntime runtime;
+        tendrel::Tendrel::prepare();
         tendrel::Stage stage;
         tendrel::Tendrel::launch();
         return runtime.run();

@@ -2,7 +2,9 @@
 
 #include "app/startup/TendrelFacade.h"
 #include "app/state/MyTools.h"
+#include "framework/assets/AssetCommands.h"
 #include "platform/display/Image.h"
+#include "platform/display/Pictures.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -22,9 +24,13 @@ constexpr double LOG_SCREEN_WIDTH = 640;
 constexpr double LOG_MARGIN = 32;
 constexpr QColor LOG_COLOR{0xA3, 0x92, 0x8B};
 
+QString packagedFiles() {
+    return joinPath(runtime().directories().application, "assets/sdcard");
+}
+
 void setFileRoots() {
     const Directories& roots = runtime().directories();
-    Global::setDocument(joinPath(roots.application, "assets/sdcard"));
+    Global::setDocument(packagedFiles());
     Global::setAppDocument(roots.storage);
     Global::setRequestFilePath(roots.storage);
     Global::setConfigDocument(roots.storage);
@@ -32,6 +38,11 @@ void setFileRoots() {
 }
 
 } // namespace
+
+void Tendrel::prepare() {
+    Pictures::decodeAhead(joinPath(packagedFiles(), Global::localPath + LAUNCH_PICTURE));
+    InitializeAssetsConfigCommand::decodePicturesAhead(packagedFiles());
+}
 
 Tendrel& Tendrel::launch() {
     auto& app = stage().classicRoot().add<Tendrel>();
@@ -67,7 +78,7 @@ void Tendrel::showLaunchPicture() {
     const QSizeF screen = stage().screenSize();
     // The picture ends in white, and a taller screen continues it.
     startupBMP_.add<Quad>(screen.width(), screen.height(), Qt::white);
-    auto& picture = startupBMP_.add<Image>(Texture(QImage(MyUtils::packagedPath(LAUNCH_PICTURE))));
+    auto& picture = startupBMP_.add<Image>(Texture(Pictures::load(MyUtils::packagedPath(LAUNCH_PICTURE))));
     picture.setSize(screen.width(), MyTools::standHeight * screen.width() / MyTools::standWidth);
 }
 

@@ -12,6 +12,8 @@ class Tendrel final : public Sprite, public Mediator {
 public:
     static constexpr auto NAME = "Tendrel";
 
+    /// Lets the launch picture and the first screen's pictures be decoded while the window opens. It needs a runtime.
+    static void prepare();
     /// Starts the app on the stage, which owns it. It needs a runtime and a stage, and comes before any use of a core.
     static Tendrel& launch();
 

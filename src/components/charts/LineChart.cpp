@@ -41,6 +41,9 @@ public:
         TextField::paint(painter);
     }
 
+protected:
+    QRectF inkBounds() const override { return contentBounds(); }
+
 private:
     static TextFormat centered(TextFormat format) {
         format.align = Qt::AlignHCenter | Qt::AlignTop;

@@ -4,6 +4,8 @@
 #include "framework/assets/AssetTool.h"
 #include "framework/assets/Assets.h"
 #include "framework/assets/FileLoadProxy.h"
+#include "platform/display/Pictures.h"
+#include "platform/io/Encoding.h"
 #include "platform/io/FileStream.h"
 #include "platform/io/Files.h"
 #include "platform/io/Xml.h"
@@ -35,6 +37,15 @@ std::vector<AssetsLib> libsOf(const XmlElement& view) {
     return libs;
 }
 
+constexpr auto CONFIGURATION = "tendrel/assets.xml";
+
+void decodeAhead(const QDir& packagedFiles, const AssetsLib& entry) {
+    if (entry.type != AssetsType::BMP || entry.domain != AssetsDomain::GLOBAL)
+        return;
+    if (const auto path = resolveInside(packagedFiles, Global::localPath + entry.path))
+        Pictures::decodeAhead(*path);
+}
+
 void registerFont(const LibClass& libClass) {
     if (const auto* font = std::any_cast<FontClass>(&libClass))
         QFontDatabase::addApplicationFont(font->file);
@@ -43,9 +54,17 @@ void registerFont(const LibClass& libClass) {
 } // namespace
 
 void InitializeAssetsConfigCommand::execute() {
-    if (const auto config = XmlElement::parse(FileRead::getValue("tendrel/assets.xml")))
+    if (const auto config = XmlElement::parse(FileRead::getValue(CONFIGURATION)))
         for (const XmlElement& view : config->childrenNamed("view"))
             AssetTool::assetsMap[view.attribute("name")] = libsOf(view);
+}
+
+void InitializeAssetsConfigCommand::decodePicturesAhead(const QDir& packagedFiles) {
+    const auto bytes = readFile(joinPath(packagedFiles, Global::localPath + CONFIGURATION));
+    if (const auto config = bytes ? XmlElement::parse(fromGbk(*bytes)) : std::nullopt)
+        for (const XmlElement& view : config->childrenNamed("view"))
+            for (const AssetsLib& entry : libsOf(view))
+                decodeAhead(packagedFiles, entry);
 }
 
 void FileLoadCommand::execute(const FileVO& file) {

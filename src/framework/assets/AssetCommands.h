@@ -4,6 +4,8 @@
 #include "framework/assets/FileVO.h"
 #include "platform/messaging/Notifier.h"
 
+#include <QDir>
+
 namespace tendrel {
 
 class FileStream;
@@ -13,6 +15,10 @@ class Reply;
 class InitializeAssetsConfigCommand final : public Command {
 public:
     void execute();
+
+    /// Lets the pictures that the configuration lists for the application domain, which are loaded once and kept, be
+    /// decoded before the command runs. `packagedFiles` is the root that the start-up has yet to set.
+    static void decodePicturesAhead(const QDir& packagedFiles);
 };
 
 class FileLoadCommand final : public Command {

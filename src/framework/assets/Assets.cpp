@@ -2,6 +2,7 @@
 
 #include "framework/assets/AssetLibProxy.h"
 #include "platform/display/Image.h"
+#include "platform/display/Pictures.h"
 #include "platform/io/Files.h"
 #include "platform/io/Numbers.h"
 #include "platform/messaging/Facade.h"
@@ -72,7 +73,7 @@ Texture Assets::getTexture(const QString& name, double scale) {
 Texture Assets::getAtfTexture(const QString& name) {
     if (const auto* path = stored<QString>(name); path && !textures_.contains(name)) {
         const QByteArray bytes = readFile(joinPath(Global::document(), *path)).value_or(QByteArray());
-        if (const Texture texture{QImage::fromData(bytes)})
+        if (const Texture texture{Pictures::decode(bytes)})
             textures_[name] = texture;
     }
     return textures_.value(name);

@@ -2,6 +2,7 @@
 
 #include "framework/assets/AssetLibProxy.h"
 #include "framework/assets/AssetTool.h"
+#include "platform/display/Pictures.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/FileStream.h"
@@ -14,8 +15,6 @@
 #include "shared/state/Global.h"
 #include "shared/util/Trace.h"
 
-#include <QImage>
-
 namespace tendrel {
 namespace {
 
@@ -23,14 +22,6 @@ constexpr Duration GPU_RETRY = 500ms;
 
 void traceLoad(const QString& step) {
     trace("fileLoadProxy " + step);
-}
-
-/// Null for bytes that are no picture. It is in the form in which a texture shares it, so that it is held only once.
-QImage decodePicture(const QByteArray& bytes) {
-    QImage picture = QImage::fromData(bytes);
-    if (picture.hasAlphaChannel())
-        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return picture;
 }
 
 } // namespace
@@ -75,7 +66,7 @@ void FileLoadProxy::saveLib(const QByteArray& bytes) {
         std::any content;
         if (const auto library = domain.load(bytes))
             content = *library;
-        else if (const QImage picture = decodePicture(bytes); !picture.isNull())
+        else if (const QImage picture = Pictures::decode(bytes); !picture.isNull())
             content = picture;
         else
             return reportDamage();

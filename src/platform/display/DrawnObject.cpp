@@ -32,10 +32,18 @@ DrawnObject::DrawnObject() {
 }
 
 DrawnObject::Face DrawnObject::face() const {
+    return faceOf(contentBounds());
+}
+
+double DrawnObject::faceDetail() const {
     const QRectF content = contentBounds();
+    return std::min(density(), MAX_TEXTURE_SIDE / std::max(content.width(), content.height()));
+}
+
+DrawnObject::Face DrawnObject::faceOf(const QRectF& content) const {
     if (content.isEmpty() || !std::isfinite(content.width() + content.height()))
         return {};
-    const double detail = std::min(density(), MAX_TEXTURE_SIDE / std::max(content.width(), content.height()));
+    const double detail = faceDetail();
     const QRectF pixels(QPointF(std::floor(content.left() * detail), std::floor(content.top() * detail)),
                         QPointF(std::ceil(content.right() * detail), std::ceil(content.bottom() * detail)));
     QImage bitmap(pixels.size().toSize(), QImage::Format_ARGB32_Premultiplied);

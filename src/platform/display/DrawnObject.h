@@ -20,6 +20,10 @@ protected:
 
     /// Asked for after `update()`. The default is what `paint` draws in `contentBounds`, at the screen's density.
     virtual Face face() const;
+    /// What `paint` draws in that part of the object.
+    Face faceOf(const QRectF& content) const;
+    /// The real pixels per unit of the object in which `face` paints it.
+    double faceDetail() const;
 
     void onDensityChange() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

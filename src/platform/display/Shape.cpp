@@ -1,5 +1,6 @@
 #include "platform/display/Shape.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 
 namespace tendrel {
@@ -21,7 +22,11 @@ Shape& Shape::drawRect(const QRectF& rectangle, const QBrush& fill, const Stroke
 Shape& Shape::drawRoundRect(const QRectF& rectangle, double radius, const QBrush& fill, const Stroke& stroke) {
     QPainterPath path;
     path.addRoundedRect(rectangle, radius, radius);
-    return drawPath(path, fill, stroke);
+    const auto count = figures_.size();
+    drawPath(path, fill, stroke);
+    if (figures_.size() > count)
+        figures_.back().isRectangle = radius == 0;
+    return *this;
 }
 
 Shape& Shape::drawCircle(QPointF center, double radius, const QBrush& fill, const Stroke& stroke) {
@@ -43,11 +48,38 @@ Shape& Shape::clear() {
     return *this;
 }
 
+DrawnObject::Face Shape::face() const {
+    if (!hasLikeColumns())
+        return DrawnObject::face();
+    // One column, stretched: a header's gradient would otherwise hold a picture as large as the header.
+    const double column = 1 / faceDetail();
+    Face strip = faceOf(QRectF(covered_.left(), covered_.top(), column, covered_.height()));
+    strip.area.setRight(covered_.right());
+    return strip;
+}
+
+bool Shape::hasLikeColumns() const {
+    if (figures_.size() != 1)
+        return false;
+    const Figure& figure = figures_.front();
+    const QBrush& fill = figure.fill;
+    const auto* gradient =
+        fill.style() == Qt::LinearGradientPattern ? static_cast<const QLinearGradient*>(fill.gradient()) : nullptr;
+    const bool isVertical = gradient && gradient->coordinateMode() == QGradient::LogicalMode &&
+                            gradient->start().x() == gradient->finalStop().x() && fill.transform().isIdentity();
+    const auto isPixelEdge = [this](double x) {
+        const double pixels = x * faceDetail();
+        return std::abs(pixels - std::round(pixels)) < 1e-6;
+    };
+    return figure.isRectangle && figure.stroke.width == 0 && (fill.style() == Qt::SolidPattern || isVertical) &&
+           isPixelEdge(covered_.left()) && isPixelEdge(covered_.right()) && covered_.width() * faceDetail() > 1;
+}
+
 void Shape::paint(QPainter& painter) const {
-    for (const auto& [path, fill, stroke] : figures_) {
-        painter.fillPath(path, fill);
-        if (stroke.width > 0)
-            painter.strokePath(path, QPen(stroke.color, stroke.width, stroke.style, stroke.cap, Qt::RoundJoin));
+    for (const Figure& figure : figures_) {
+        painter.fillPath(figure.path, figure.fill);
+        if (const Stroke& stroke = figure.stroke; stroke.width > 0)
+            painter.strokePath(figure.path, QPen(stroke.color, stroke.width, stroke.style, stroke.cap, Qt::RoundJoin));
     }
 }
 

@@ -29,13 +29,19 @@ public:
 
 protected:
     QRectF contentBounds() const override { return covered_; }
+    Face face() const override;
 
 private:
     struct Figure {
         QPainterPath path;
         QBrush fill;
         Stroke stroke;
+        bool isRectangle = false;
     };
+
+    /// Whether every column of pixels is the same, as in a rectangle that a colour or a gradient from top to bottom
+    /// fills from one pixel's edge to another's.
+    bool hasLikeColumns() const;
 
     std::vector<Figure> figures_;
     QRectF covered_;

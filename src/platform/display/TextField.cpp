@@ -43,6 +43,19 @@ void TextField::paint(QPainter& painter) const {
     painter.restore();
 }
 
+DrawnObject::Face TextField::face() const {
+    // A short text in a wide box keeps no picture of the whole box.
+    return text().isEmpty() ? Face() : faceOf(inkBounds());
+}
+
+QRectF TextField::inkBounds() const {
+    // The margin takes in what a glyph may reach beyond its advance.
+    const double margin = format_.size / 2;
+    const auto [left, right] = layout_->reach(width());
+    const QRectF box = contentBounds();
+    return box.intersected(QRectF(left - margin, box.top(), right - left + 2 * margin, box.height()));
+}
+
 void TextField::geometryChange(const QRectF& now, const QRectF& before) {
     DrawnObject::geometryChange(now, before);
     if (widthValid() && now.width() != before.width())

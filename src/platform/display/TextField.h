@@ -25,7 +25,9 @@ public:
     void paint(QPainter& painter) const override;
 
 protected:
-    Face face() const override { return text().isEmpty() ? Face() : DrawnObject::face(); }
+    Face face() const override;
+    /// What `paint` may cover: the columns that the lines may ink.
+    virtual QRectF inkBounds() const;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:

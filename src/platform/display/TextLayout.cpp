@@ -63,6 +63,16 @@ public:
         }
     }
 
+    std::pair<double, double> reach(double width) const override {
+        std::pair<double, double> covered{width, 0};
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const double lineWidth = layout_.lineAt(i).naturalTextWidth();
+            const double left = indent(format_, width - lineWidth);
+            covered = {std::min(covered.first, left), std::max(covered.second, left + lineWidth)};
+        }
+        return covered;
+    }
+
 private:
     double lineStep() const { return format_.lineHeight() + format_.leading; }
 
@@ -105,6 +115,11 @@ public:
     }
 
     QSizeF size() const override { return {width_, format_.lineHeight()}; }
+
+    std::pair<double, double> reach(double width) const override {
+        const double left = indent(format_, width - width_);
+        return {left, left + width_};
+    }
 
     void paint(QPainter& painter, double width) const override {
         // Glyphs land on whole pixels, or filtering would blur them.

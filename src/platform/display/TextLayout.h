@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -23,6 +24,8 @@ public:
     virtual QSizeF size() const = 0;
     /// Each line is aligned within `width`.
     virtual void paint(QPainter& painter, double width) const = 0;
+    /// From the left of the leftmost line to the right of the rightmost, when they are aligned within `width`.
+    virtual std::pair<double, double> reach(double width) const = 0;
 };
 
 } // namespace tendrel

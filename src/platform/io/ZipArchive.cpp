@@ -1,41 +1,29 @@
 #include "platform/io/ZipArchive.h"
 
-#include <QFile>
-
-#include <zip.h>
-
-#include <array>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace tendrel {
+namespace {
+
+using Open = decltype(&tendrelOpenZip);
+
+Open loadModule() {
+    QLibrary module(QCoreApplication::applicationDirPath() + "/../lib/tendrel/zip-reader");
+    const auto open = reinterpret_cast<Open>(module.resolve("tendrelOpenZip"));
+    if (!open)
+        qWarning("No archive can be opened: %s", qUtf8Printable(module.errorString()));
+    return open;
+}
+
+} // namespace
 
 std::optional<ZipArchive> ZipArchive::open(const QString& path) {
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr);
-    if (!archive)
-        return std::nullopt;
-    return ZipArchive({archive, zip_discard});
-}
-
-QStringList ZipArchive::names() const {
-    QStringList names;
-    const auto count = zip_uint64_t(zip_get_num_entries(archive_.get(), 0));
-    for (zip_uint64_t index = 0; index < count; ++index)
-        names.append(QString::fromUtf8(zip_get_name(archive_.get(), index, 0)));
-    return names;
-}
-
-std::optional<QByteArray> ZipArchive::read(const QString& name) const {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(archive_.get(), qUtf8Printable(name), 0),
-                                                                   zip_fclose);
-    if (!entry)
-        return std::nullopt;
-
-    // Block by block, because the size that the archive states for the entry may be false.
-    QByteArray content;
-    std::array<char, 16 * 1024> block{};
-    zip_int64_t count = 0;
-    while ((count = zip_fread(entry.get(), block.data(), block.size())) > 0)
-        content.append(block.data(), count);
-    return count == 0 ? std::optional(std::move(content)) : std::nullopt;
+    static const Open openWithModule = loadModule();
+    std::shared_ptr<const Reader> reader;
+    if (openWithModule)
+        openWithModule(path, reader);
+    return reader ? std::optional(ZipArchive(std::move(reader))) : std::nullopt;
 }
 
 } // namespace tendrel

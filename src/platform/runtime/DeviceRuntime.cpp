@@ -1,9 +1,11 @@
 #include "platform/runtime/DeviceRuntime.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QNetworkInformation>
 #include <QStandardPaths>
@@ -22,6 +24,21 @@ Directories findDirectories(const QString& package) {
         return {package, QDir(home).absoluteFilePath("storage"), QDir(home).absoluteFilePath("documents")};
     return {package, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+}
+
+/// The default network monitor of Linux is the network manager's, which cannot start while that service is not on the
+/// system bus. Loading the monitors to find that out would map the libraries of all of them.
+bool canWatchNetwork() {
+#ifdef Q_OS_LINUX
+    // The system bus, at its standard address. Without the bus there is no service, and connecting to find that out
+    // would start the bus thread.
+    if (qEnvironmentVariableIsEmpty("DBUS_SYSTEM_BUS_ADDRESS") && !QFileInfo::exists("/var/run/dbus/system_bus_socket"))
+        return false;
+    const QDBusConnectionInterface* bus = QDBusConnection::systemBus().interface();
+    return bus && bus->isServiceRegistered("org.freedesktop.NetworkManager");
+#else
+    return true;
+#endif
 }
 
 QDBusMessage callScreenSaver(const QString& method, const QVariantList& arguments) {
@@ -99,7 +116,7 @@ void DeviceRuntime::scheduleChanged() {
 }
 
 void DeviceRuntime::watchNetwork() {
-    if (!QNetworkInformation::loadDefaultBackend())
+    if (!canWatchNetwork() || !QNetworkInformation::loadDefaultBackend())
         return;
     const auto raise = [this] { guard([this] { networkChanged.emit(); }); };
     QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, &alarm_, raise);

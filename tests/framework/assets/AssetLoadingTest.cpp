@@ -4,6 +4,7 @@
 #include "framework/assets/Assets.h"
 #include "framework/assets/FileLoadProxy.h"
 #include "framework/transfer/DownloadCommands.h"
+#include "platform/display/Pictures.h"
 #include "platform/display/Stage.h"
 #include "platform/io/FileStream.h"
 #include "platform/io/Files.h"
@@ -87,6 +88,14 @@ TEST_F(AssetLoading, TheDesktopReusesTheAtlasThatTheLoginPageLoaded) {
 
     EXPECT_THAT(load("DesktopViewMediator"), ElementsAre("lock", "lock", "unlock", "done"));
     EXPECT_THAT(filesRead, SizeIs(2));
+}
+
+TEST_F(AssetLoading, StoresTheAtlasThatWasDecodedWhileTheAppStarted) {
+    InitializeAssetsConfigCommand::decodePicturesAhead(Global::document());
+    EXPECT_THAT(load("HomePageMediator"), ElementsAre("lock", "lock", "unlock", "done"));
+    const QImage atlas = stored<QImage>("TendrelTexture");
+    EXPECT_EQ(atlas, Pictures::load(MyUtils::packagedPath("tendrel/textures/tendrel.png")));
+    EXPECT_EQ(atlas.format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST_F(AssetLoading, AViewWithoutAssetsCompletesWithoutTheLock) {

@@ -10,6 +10,7 @@
 #include "platform/display/Tween.h"
 #include "support/TestDevice.h"
 
+#include <QLinearGradient>
 #include <QQuickWindow>
 
 namespace tendrel {
@@ -186,6 +187,43 @@ TEST_F(Display, SetsTextInABitmapFontAndFallsBackForACharacterItLacks) {
 
     field.setText("明");
     EXPECT_EQ(field.width(), 10);
+}
+
+TEST_F(Display, ShowsAllThatAGradientFillAndShortTextsInWideBoxesPaint) {
+    auto& scene = root.add<Sprite>();
+    scene.add<Quad>(300, 180, Qt::white);
+    QLinearGradient fade(0, 0, 0, 60);
+    fade.setColorAt(0, Qt::red);
+    fade.setColorAt(1, Qt::blue);
+    scene.add<Shape>().drawRect({0, 0, 300, 60}, fade);
+    const struct {
+        Qt::Alignment align;
+        bool italic;
+    } texts[] = {{Qt::AlignLeft, true}, {Qt::AlignHCenter, false}, {Qt::AlignRight, true}, {Qt::AlignRight, false}};
+    double y = 60;
+    for (const auto& [align, italic] : texts) {
+        auto& text =
+            scene.add<TextField>("fWj明f", TextFormat{.size = 20, .bold = true, .italic = italic, .align = align});
+        text.setWidth(300);
+        text.setY(std::exchange(y, y + 30));
+    }
+
+    // Painting into the window and into a bitmap smooth edges a little differently, but ink is ink in both.
+    const double detail = stage().pixelsPerPoint();
+    const QImage painted = drawToBitmap(scene, {0, 0, 300, 180}, detail).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = picture().copy(painted.rect()).convertToFormat(QImage::Format_RGB32);
+    const int fillRows = int(60 * detail);
+    EXPECT_EQ(shown.copy(0, 0, shown.width(), fillRows), painted.copy(0, 0, painted.width(), fillRows));
+    const auto isInk = [](QRgb pixel) { return qGray(pixel) < 96; };
+    const auto isPaper = [](QRgb pixel) { return qGray(pixel) > 160; };
+    int strayPixels = 0;
+    for (int row = fillRows; row < painted.height(); ++row)
+        for (int column = 0; column < painted.width(); ++column) {
+            const QRgb one = painted.pixel(column, row);
+            const QRgb other = shown.pixel(column, row);
+            strayPixels += (isInk(one) && isPaper(other)) || (isPaper(one) && isInk(other));
+        }
+    EXPECT_EQ(strayPixels, 0);
 }
 
 } // namespace
