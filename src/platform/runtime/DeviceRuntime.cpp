@@ -29,7 +29,7 @@ Directories findDirectories(const QString& package) {
 /// The default network monitor of Linux is the network manager's, which cannot start while that service is not on the
 /// system bus. Loading the monitors to find that out would map the libraries of all of them.
 bool canWatchNetwork() {
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     // The system bus, at its standard address. Without the bus there is no service, and connecting to find that out
     // would start the bus thread.
     if (qEnvironmentVariableIsEmpty("DBUS_SYSTEM_BUS_ADDRESS") && !QFileInfo::exists("/var/run/dbus/system_bus_socket"))
