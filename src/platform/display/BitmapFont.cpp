@@ -1,5 +1,6 @@
 #include "platform/display/BitmapFont.h"
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/Numbers.h"
 
@@ -34,6 +35,18 @@ const BitmapFont::Glyph* BitmapFont::glyph(char32_t character) const {
 bool BitmapFont::covers(const QString& text) const {
     const auto characters = text.toStdU32String();
     return std::all_of(characters.begin(), characters.end(), [this](char32_t each) { return glyph(each); });
+}
+
+const QImage& BitmapFont::picture(const Glyph& glyph, QSize pixels, const QColor& tint) const {
+    QImage& picture = pictures_[{&glyph, pixels.width(), pixels.height(), tint.rgba64()}];
+    if (picture.isNull()) {
+        picture = glyph.texture.toBitmap();
+        picture.setDevicePixelRatio(1);
+        if (!pixels.isEmpty())
+            picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        tendrel::tint(picture, tint);
+    }
+    return picture;
 }
 
 void BitmapFont::registerFont(std::shared_ptr<const BitmapFont> font) {
