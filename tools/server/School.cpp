@@ -3,6 +3,7 @@
 #include "platform/io/Crc32.h"
 #include "server/StandInServer.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -18,8 +19,15 @@ constexpr int SCHOOL_AGE = 6;
 } // namespace
 
 int Student::figure(const QString& what, QDate day, int lowest, int highest) const {
-    const auto seed = crc32Of((id + what + day.toString(Qt::ISODate)).toUtf8());
-    return QRandomGenerator(seed).bounded(lowest, highest + 1);
+    // Seeding a generator costs far more than the answer, and the same figures are asked for on every visit.
+    static QHash<QString, int> known;
+    const QString topic = id + what + day.toString(Qt::ISODate);
+    const QString asked = topic + QString(" %1 %2").arg(lowest).arg(highest);
+    if (const auto found = known.constFind(asked); found != known.cend())
+        return *found;
+    const int figure = QRandomGenerator(crc32Of(topic.toUtf8())).bounded(lowest, highest + 1);
+    known.insert(asked, figure);
+    return figure;
 }
 
 School::School(StandInServer& server)
