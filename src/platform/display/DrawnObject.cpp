@@ -2,9 +2,14 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QDataStream>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+
+#include <list>
+#include <unordered_map>
 
 namespace tendrel {
 namespace {
@@ -24,6 +29,60 @@ bool isUpright(const QQuickItem* item) {
     return !item || (item->rotation() == 0 && isUpright(item->parentItem()));
 }
 
+/// The pictures painted lately, by their keys. Screens show the same boxes and texts on every visit.
+class Faces {
+public:
+    static Faces& instance() {
+        static Faces faces;
+        return faces;
+    }
+
+    Texture find(const QByteArray& key) {
+        const auto found = byKey_.find(key);
+        if (found == byKey_.end())
+            return {};
+        recent_.splice(recent_.begin(), recent_, found->second);
+        return found->second->texture;
+    }
+
+    void keep(const QByteArray& key, const Texture& texture) {
+        const qsizetype bytes = texture.picture().sizeInBytes();
+        if (bytes > MAX_BYTES / 16 || byKey_.contains(key))
+            return;
+        recent_.push_front({key, texture, bytes});
+        byKey_[key] = recent_.begin();
+        bytes_ += bytes;
+        while (bytes_ > MAX_BYTES) {
+            bytes_ -= recent_.back().bytes;
+            byKey_.erase(recent_.back().key);
+            recent_.pop_back();
+        }
+    }
+
+private:
+    static constexpr qsizetype MAX_BYTES = 8 << 20;
+
+    struct Entry {
+        QByteArray key;
+        Texture texture;
+        qsizetype bytes = 0;
+    };
+
+    Faces() {
+        // Texts could look otherwise once the app adds a font.
+        if (qGuiApp)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [this] {
+                recent_.clear();
+                byKey_.clear();
+                bytes_ = 0;
+            });
+    }
+
+    std::list<Entry> recent_;
+    std::unordered_map<QByteArray, std::list<Entry>::iterator> byKey_;
+    qsizetype bytes_ = 0;
+};
+
 } // namespace
 
 DrawnObject::DrawnObject() {
@@ -38,6 +97,16 @@ DrawnObject::Face DrawnObject::face() const {
     const double detail = std::min(density(), MAX_TEXTURE_SIDE / std::max(content.width(), content.height()));
     const QRectF pixels(QPointF(std::floor(content.left() * detail), std::floor(content.top() * detail)),
                         QPointF(std::ceil(content.right() * detail), std::ceil(content.bottom() * detail)));
+    Face drawn{.area = QRectF(pixels.topLeft() / detail, pixels.size() / detail),
+               .smooth = detail != density() || !isUpright(this)};
+
+    QByteArray key = paintKey();
+    if (!key.isEmpty()) {
+        QDataStream out(&key, QIODevice::Append);
+        out << pixels << detail;
+        if ((drawn.texture = Faces::instance().find(key)))
+            return drawn;
+    }
     QImage bitmap(pixels.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     if (bitmap.isNull())
         return {};
@@ -49,9 +118,10 @@ DrawnObject::Face DrawnObject::face() const {
     painter.scale(detail, detail);
     paint(painter);
     painter.end();
-    return {.texture = Texture(std::move(bitmap)),
-            .area = QRectF(pixels.topLeft() / detail, pixels.size() / detail),
-            .smooth = detail != density() || !isUpright(this)};
+    drawn.texture = Texture(std::move(bitmap));
+    if (!key.isEmpty())
+        Faces::instance().keep(key, drawn.texture);
+    return drawn;
 }
 
 void DrawnObject::onDensityChange() {

@@ -20,6 +20,9 @@ protected:
 
     /// Asked for after `update()`. The default is what `paint` draws in `contentBounds`, at the screen's density.
     virtual Face face() const;
+    /// All that decides what `paint` draws, besides `contentBounds` and the density. Objects with the same key share
+    /// one picture. Empty, as by default, when it cannot be told.
+    virtual QByteArray paintKey() const { return {}; }
 
     void onDensityChange() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

@@ -1,5 +1,6 @@
 #include "platform/display/Shape.h"
 
+#include <QDataStream>
 #include <QPainter>
 
 namespace tendrel {
@@ -41,6 +42,17 @@ Shape& Shape::clear() {
     covered_ = {};
     update();
     return *this;
+}
+
+QByteArray Shape::paintKey() const {
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    for (const auto& [path, fill, stroke] : figures_) {
+        if (fill.style() == Qt::TexturePattern)
+            return {};
+        out << path << fill << stroke.color << stroke.width << int(stroke.cap) << int(stroke.style);
+    }
+    return key;
 }
 
 void Shape::paint(QPainter& painter) const {

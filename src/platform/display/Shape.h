@@ -29,6 +29,7 @@ public:
 
 protected:
     QRectF contentBounds() const override { return covered_; }
+    QByteArray paintKey() const override;
 
 private:
     struct Figure {

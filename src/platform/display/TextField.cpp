@@ -1,5 +1,8 @@
 #include "platform/display/TextField.h"
 
+#include "platform/display/BitmapFont.h"
+
+#include <QDataStream>
 #include <QPainter>
 
 namespace tendrel {
@@ -49,8 +52,25 @@ void TextField::geometryChange(const QRectF& now, const QRectF& before) {
         layOut();
 }
 
+QByteArray TextField::paintKey() const {
+    if (!isDeviceText_)
+        return {};
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    // A subclass may paint more, but from the same state.
+    out << typeid(*this).name();
+    for (const TextSpan& span : spans_)
+        out << span.text << span.color;
+    out << format_.font << format_.size << format_.color << format_.bold << format_.italic << format_.underline
+        << int(format_.align) << format_.wordWrap << format_.maxLines << format_.leading;
+    out << laidOutWidth_.has_value() << laidOutWidth_.value_or(0) << size();
+    return key;
+}
+
 void TextField::layOut() {
-    layout_ = TextLayout::make(spans_, format_, widthValid() ? std::optional(width()) : std::nullopt);
+    laidOutWidth_ = widthValid() ? std::optional(width()) : std::nullopt;
+    isDeviceText_ = !BitmapFont::find(format_.font);
+    layout_ = TextLayout::make(spans_, format_, laidOutWidth_);
     setImplicitSize(std::ceil(textSize().width()), std::ceil(textSize().height()));
     update();
 }

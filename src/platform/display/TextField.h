@@ -26,6 +26,7 @@ public:
 
 protected:
     Face face() const override { return text().isEmpty() ? Face() : DrawnObject::face(); }
+    QByteArray paintKey() const override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
@@ -34,6 +35,9 @@ private:
     std::vector<TextSpan> spans_;
     TextFormat format_;
     std::unique_ptr<TextLayout> layout_;
+    /// What the lines were broken for, and whether the device drew them, which alone depends on nothing else.
+    std::optional<double> laidOutWidth_;
+    bool isDeviceText_ = false;
 };
 
 } // namespace tendrel
