@@ -60,10 +60,8 @@ QByteArray TextField::paintKey() const {
     // A subclass may paint more, but from the same state.
     out << typeid(*this).name();
     for (const TextSpan& span : spans_)
-        out << span.text << span.color;
-    out << format_.font << format_.size << format_.color << format_.bold << format_.italic << format_.underline
-        << int(format_.align) << format_.wordWrap << format_.maxLines << format_.leading;
-    out << laidOutWidth_.has_value() << laidOutWidth_.value_or(0) << size();
+        out << span;
+    out << format_ << laidOutWidth_.has_value() << laidOutWidth_.value_or(0) << size();
     return key;
 }
 

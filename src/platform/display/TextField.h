@@ -34,7 +34,7 @@ private:
 
     std::vector<TextSpan> spans_;
     TextFormat format_;
-    std::unique_ptr<TextLayout> layout_;
+    std::shared_ptr<const TextLayout> layout_;
     /// What the lines were broken for, and whether the device drew them, which alone depends on nothing else.
     std::optional<double> laidOutWidth_;
     bool isDeviceText_ = false;

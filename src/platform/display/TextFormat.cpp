@@ -1,5 +1,6 @@
 #include "platform/display/TextFormat.h"
 
+#include <QDataStream>
 #include <QFontDatabase>
 #include <QHash>
 
@@ -28,6 +29,15 @@ QFont TextFormat::deviceFont() const {
     result.setHintingPreference(QFont::PreferNoHinting);
     result.setStyleStrategy(QFont::NoSubpixelAntialias);
     return result;
+}
+
+QDataStream& operator<<(QDataStream& out, const TextFormat& format) {
+    return out << format.font << format.size << format.color << format.bold << format.italic << format.underline
+               << int(format.align) << format.wordWrap << format.maxLines << format.leading;
+}
+
+QDataStream& operator<<(QDataStream& out, const TextSpan& span) {
+    return out << span.text << span.color;
 }
 
 } // namespace tendrel

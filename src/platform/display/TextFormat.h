@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QDataStream;
+
 namespace tendrel {
 
 /// How a text is set. A line is `LINE_HEIGHT` times the size high, with its characters in the middle.
@@ -39,5 +41,9 @@ struct TextSpan {
 
     bool operator==(const TextSpan&) const = default;
 };
+
+/// All that decides how a text is set, written into a key of what is made of it.
+QDataStream& operator<<(QDataStream& out, const TextFormat& format);
+QDataStream& operator<<(QDataStream& out, const TextSpan& span);
 
 } // namespace tendrel

@@ -3,9 +3,14 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapFont.h"
 
+#include <QDataStream>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <list>
+#include <unordered_map>
 
 namespace tendrel {
 namespace {
@@ -142,19 +147,49 @@ TextFormat likeness(TextFormat format, const TextFormat& source) {
     return format;
 }
 
+/// The layouts of the device's texts lately set. Screens set the same texts on every visit.
+std::shared_ptr<const TextLayout> deviceLayout(const std::vector<TextSpan>& spans, const TextFormat& format,
+                                               std::optional<double> width) {
+    constexpr std::size_t KEPT = 512;
+    static std::list<std::pair<QByteArray, std::shared_ptr<const TextLayout>>> recent;
+    static std::unordered_map<QByteArray, decltype(recent)::iterator> byKey;
+    // Texts could be set otherwise once the app adds a font.
+    static const auto forget = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
+        byKey.clear();
+        recent.clear();
+    });
+
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    for (const TextSpan& span : spans)
+        out << span;
+    out << format << width.has_value() << width.value_or(0);
+    if (const auto found = byKey.find(key); found != byKey.end()) {
+        recent.splice(recent.begin(), recent, found->second);
+        return recent.front().second;
+    }
+    recent.emplace_front(key, std::make_shared<DeviceLayout>(spans, format, width));
+    byKey[key] = recent.begin();
+    if (recent.size() > KEPT) {
+        byKey.erase(recent.back().first);
+        recent.pop_back();
+    }
+    return recent.front().second;
+}
+
 } // namespace
 
-std::unique_ptr<TextLayout> TextLayout::make(const std::vector<TextSpan>& spans, const TextFormat& format,
-                                             std::optional<double> width) {
+std::shared_ptr<const TextLayout> TextLayout::make(const std::vector<TextSpan>& spans, const TextFormat& format,
+                                                   std::optional<double> width) {
     const auto font = BitmapFont::find(format.font);
     if (!font)
-        return std::make_unique<DeviceLayout>(spans, format, width);
+        return deviceLayout(spans, format, width);
     if (spans.size() == 1 && font->covers(spans.front().text)) {
-        auto line = std::make_unique<GlyphLayout>(spans.front().text, format, font);
+        auto line = std::make_shared<GlyphLayout>(spans.front().text, format, font);
         if (!width || line->size().width() <= *width)
             return line;
     }
-    return std::make_unique<DeviceLayout>(spans, likeness(format, font->source()), width);
+    return deviceLayout(spans, likeness(format, font->source()), width);
 }
 
 } // namespace tendrel
