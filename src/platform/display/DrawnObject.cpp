@@ -1,5 +1,6 @@
 #include "platform/display/DrawnObject.h"
 
+#include "platform/display/Recent.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QDataStream>
@@ -7,9 +8,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-
-#include <list>
-#include <unordered_map>
 
 namespace tendrel {
 namespace {
@@ -29,59 +27,13 @@ bool isUpright(const QQuickItem* item) {
     return !item || (item->rotation() == 0 && isUpright(item->parentItem()));
 }
 
-/// The pictures painted lately, by their keys. Screens show the same boxes and texts on every visit.
-class Faces {
-public:
-    static Faces& instance() {
-        static Faces faces;
-        return faces;
-    }
-
-    Texture find(const QByteArray& key) {
-        const auto found = byKey_.find(key);
-        if (found == byKey_.end())
-            return {};
-        recent_.splice(recent_.begin(), recent_, found->second);
-        return found->second->texture;
-    }
-
-    void keep(const QByteArray& key, const Texture& texture) {
-        const qsizetype bytes = texture.picture().sizeInBytes();
-        if (bytes > MAX_BYTES / 16 || byKey_.contains(key))
-            return;
-        recent_.push_front({key, texture, bytes});
-        byKey_[key] = recent_.begin();
-        bytes_ += bytes;
-        while (bytes_ > MAX_BYTES) {
-            bytes_ -= recent_.back().bytes;
-            byKey_.erase(recent_.back().key);
-            recent_.pop_back();
-        }
-    }
-
-private:
-    static constexpr qsizetype MAX_BYTES = 8 << 20;
-
-    struct Entry {
-        QByteArray key;
-        Texture texture;
-        qsizetype bytes = 0;
-    };
-
-    Faces() {
-        // Texts could look otherwise once the app adds a font.
-        if (qGuiApp)
-            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [this] {
-                recent_.clear();
-                byKey_.clear();
-                bytes_ = 0;
-            });
-    }
-
-    std::list<Entry> recent_;
-    std::unordered_map<QByteArray, std::list<Entry>::iterator> byKey_;
-    qsizetype bytes_ = 0;
-};
+/// The pictures painted lately. Screens show the same boxes and texts on every visit.
+Recent<Texture>& faces() {
+    static Recent<Texture> faces(8 << 20);
+    // Texts could look otherwise once the app adds a font.
+    static const auto forget = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { faces.clear(); });
+    return faces;
+}
 
 } // namespace
 
@@ -104,8 +56,10 @@ DrawnObject::Face DrawnObject::face() const {
     if (!key.isEmpty()) {
         QDataStream out(&key, QIODevice::Append);
         out << pixels << detail;
-        if ((drawn.texture = Faces::instance().find(key)))
+        if (const Texture* painted = faces().find(key)) {
+            drawn.texture = *painted;
             return drawn;
+        }
     }
     QImage bitmap(pixels.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     if (bitmap.isNull())
@@ -120,7 +74,7 @@ DrawnObject::Face DrawnObject::face() const {
     painter.end();
     drawn.texture = Texture(std::move(bitmap));
     if (!key.isEmpty())
-        Faces::instance().keep(key, drawn.texture);
+        faces().keep(key, drawn.texture, drawn.texture.picture().sizeInBytes());
     return drawn;
 }
 

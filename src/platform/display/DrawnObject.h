@@ -7,6 +7,9 @@ namespace tendrel {
 
 /// The base of all that shows pixels. It stops touches, and has a scene node only while it is visible.
 class DrawnObject : public DisplayObject {
+public:
+    QByteArray paintKey() const override { return {}; }
+
 protected:
     /// What to show, and where in the object's own coordinates.
     struct Face {
@@ -20,9 +23,6 @@ protected:
 
     /// Asked for after `update()`. The default is what `paint` draws in `contentBounds`, at the screen's density.
     virtual Face face() const;
-    /// All that decides what `paint` draws, besides `contentBounds` and the density. Objects with the same key share
-    /// one picture. Empty, as by default, when it cannot be told.
-    virtual QByteArray paintKey() const { return {}; }
 
     void onDensityChange() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

@@ -26,10 +26,10 @@ public:
     Shape& clear();
 
     void paint(QPainter& painter) const override;
+    QByteArray paintKey() const override;
 
 protected:
     QRectF contentBounds() const override { return covered_; }
-    QByteArray paintKey() const override;
 
 private:
     struct Figure {

@@ -23,10 +23,10 @@ public:
 
     QString visibleText() const override { return text(); }
     void paint(QPainter& painter) const override;
+    QByteArray paintKey() const override;
 
 protected:
     Face face() const override { return text().isEmpty() ? Face() : DrawnObject::face(); }
-    QByteArray paintKey() const override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
