@@ -2,15 +2,13 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/display/Recent.h"
 
 #include <QDataStream>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
-
-#include <list>
-#include <unordered_map>
 
 namespace tendrel {
 namespace {
@@ -150,31 +148,21 @@ TextFormat likeness(TextFormat format, const TextFormat& source) {
 /// The layouts of the device's texts lately set. Screens set the same texts on every visit.
 std::shared_ptr<const TextLayout> deviceLayout(const std::vector<TextSpan>& spans, const TextFormat& format,
                                                std::optional<double> width) {
-    constexpr std::size_t KEPT = 512;
-    static std::list<std::pair<QByteArray, std::shared_ptr<const TextLayout>>> recent;
-    static std::unordered_map<QByteArray, decltype(recent)::iterator> byKey;
+    static Recent<std::shared_ptr<const TextLayout>> layouts(1024);
     // Texts could be set otherwise once the app adds a font.
-    static const auto forget = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
-        byKey.clear();
-        recent.clear();
-    });
+    static const auto forget =
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { layouts.clear(); });
 
     QByteArray key;
     QDataStream out(&key, QIODevice::WriteOnly);
     for (const TextSpan& span : spans)
         out << span;
     out << format << width.has_value() << width.value_or(0);
-    if (const auto found = byKey.find(key); found != byKey.end()) {
-        recent.splice(recent.begin(), recent, found->second);
-        return recent.front().second;
-    }
-    recent.emplace_front(key, std::make_shared<DeviceLayout>(spans, format, width));
-    byKey[key] = recent.begin();
-    if (recent.size() > KEPT) {
-        byKey.erase(recent.back().first);
-        recent.pop_back();
-    }
-    return recent.front().second;
+    if (const auto* laidOut = layouts.find(key))
+        return *laidOut;
+    auto laidOut = std::make_shared<const DeviceLayout>(spans, format, width);
+    layouts.keep(key, laidOut);
+    return laidOut;
 }
 
 } // namespace
