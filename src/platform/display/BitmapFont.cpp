@@ -8,11 +8,12 @@ namespace tendrel {
 namespace {
 
 std::map<QString, std::shared_ptr<const BitmapFont>> registry;
+quint64 made = 0;
 
 } // namespace
 
 BitmapFont::BitmapFont(const Texture& texture, const XmlElement& description, TextFormat source)
-    : source_(std::move(source)) {
+    : serial_(++made), source_(std::move(source)) {
     if (const XmlElement* info = description.child("info")) {
         face_ = info->attribute("face");
         size_ = std::max(1.0, toNumber(info->attribute("size")));

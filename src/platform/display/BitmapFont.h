@@ -25,6 +25,8 @@ public:
     const QString& face() const { return face_; }
     double size() const { return size_; }
     const TextFormat& source() const { return source_; }
+    /// Tells this font from every other made in this run, also from one that has gone.
+    quint64 serial() const { return serial_; }
     /// Null for a character that the font lacks.
     const Glyph* glyph(char32_t character) const;
     bool covers(const QString& text) const;
@@ -38,6 +40,7 @@ public:
     static std::shared_ptr<const BitmapFont> find(const QString& id);
 
 private:
+    quint64 serial_;
     QString face_;
     double size_ = 1;
     TextFormat source_;

@@ -53,21 +53,20 @@ void TextField::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QByteArray TextField::paintKey() const {
-    if (!isDeviceText_)
-        return {};
     QByteArray key;
     QDataStream out(&key, QIODevice::WriteOnly);
     // A subclass may paint more, but from the same state.
     out << typeid(*this).name();
     for (const TextSpan& span : spans_)
         out << span;
-    out << format_ << laidOutWidth_.has_value() << laidOutWidth_.value_or(0) << size();
+    out << format_ << fontSerial_ << laidOutWidth_.has_value() << laidOutWidth_.value_or(0) << size();
     return key;
 }
 
 void TextField::layOut() {
     laidOutWidth_ = widthValid() ? std::optional(width()) : std::nullopt;
-    isDeviceText_ = !BitmapFont::find(format_.font);
+    const auto font = BitmapFont::find(format_.font);
+    fontSerial_ = font ? font->serial() : 0;
     layout_ = TextLayout::make(spans_, format_, laidOutWidth_);
     setImplicitSize(std::ceil(textSize().width()), std::ceil(textSize().height()));
     update();

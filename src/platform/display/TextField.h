@@ -35,9 +35,9 @@ private:
     std::vector<TextSpan> spans_;
     TextFormat format_;
     std::shared_ptr<const TextLayout> layout_;
-    /// What the lines were broken for, and whether the device drew them, which alone depends on nothing else.
+    /// What the lines were broken for, and in which bitmap font, if any.
     std::optional<double> laidOutWidth_;
-    bool isDeviceText_ = false;
+    quint64 fontSerial_ = 0;
 };
 
 } // namespace tendrel
