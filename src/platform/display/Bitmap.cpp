@@ -1,10 +1,10 @@
 #include "platform/display/Bitmap.h"
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Key.h"
 #include "platform/display/Recent.h"
 #include "platform/display/Stage.h"
 
-#include <QDataStream>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QtMath>
@@ -33,7 +33,7 @@ void drawTree(const DisplayObject& object, QPainter& painter) {
 }
 
 /// Writes all that decides what `drawTree` paints, or returns false when that cannot be told.
-bool writeTreeKey(const DisplayObject& object, QDataStream& out) {
+bool writeTreeKey(const DisplayObject& object, Key& out) {
     const QByteArray own = object.paintKey();
     if (own.isEmpty())
         return false;
@@ -80,8 +80,8 @@ QRect realRect(const QRect& nominal, double detail) {
 
 QImage drawToBitmap(const DisplayObject& object, const QRect& area, double detail) {
     QByteArray key;
-    QDataStream out(&key, QIODevice::WriteOnly);
-    out << area << detail;
+    Key out(key);
+    out << QRectF(area) << detail;
     if (!writeTreeKey(object, out))
         key.clear();
     if (const QImage* drawn = key.isEmpty() ? nullptr : drawings().find(key))

@@ -1,9 +1,9 @@
 #include "platform/display/DrawnObject.h"
 
+#include "platform/display/Key.h"
 #include "platform/display/Recent.h"
 #include "platform/runtime/Runtime.h"
 
-#include <QDataStream>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQuickWindow>
@@ -54,8 +54,7 @@ DrawnObject::Face DrawnObject::face() const {
 
     QByteArray key = paintKey();
     if (!key.isEmpty()) {
-        QDataStream out(&key, QIODevice::Append);
-        out << pixels << detail;
+        Key(key) << pixels << detail;
         if (const Texture* painted = faces().find(key)) {
             drawn.texture = *painted;
             return drawn;

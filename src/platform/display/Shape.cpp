@@ -1,5 +1,7 @@
 #include "platform/display/Shape.h"
 
+#include "platform/display/Key.h"
+
 #include <QDataStream>
 #include <QPainter>
 
@@ -46,11 +48,24 @@ Shape& Shape::clear() {
 
 QByteArray Shape::paintKey() const {
     QByteArray key;
-    QDataStream out(&key, QIODevice::WriteOnly);
+    Key out(key);
+    out << figures_.size();
     for (const auto& [path, fill, stroke] : figures_) {
         if (fill.style() == Qt::TexturePattern)
             return {};
-        out << path << fill << stroke.color << stroke.width << int(stroke.cap) << int(stroke.style);
+        out << path.elementCount() << path.fillRule();
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element element = path.elementAt(i);
+            out << element.type << element.x << element.y;
+        }
+        out << fill.style() << fill.color() << fill.transform() << stroke.color << stroke.width << stroke.cap
+            << stroke.style;
+        if (fill.gradient()) {
+            QByteArray gradient;
+            QDataStream stops(&gradient, QIODevice::WriteOnly);
+            stops << fill;
+            out << gradient;
+        }
     }
     return key;
 }

@@ -1,8 +1,8 @@
 #include "platform/display/TextField.h"
 
 #include "platform/display/BitmapFont.h"
+#include "platform/display/Key.h"
 
-#include <QDataStream>
 #include <QPainter>
 
 namespace tendrel {
@@ -54,9 +54,9 @@ void TextField::geometryChange(const QRectF& now, const QRectF& before) {
 
 QByteArray TextField::paintKey() const {
     QByteArray key;
-    QDataStream out(&key, QIODevice::WriteOnly);
+    Key out(key);
     // A subclass may paint more, but from the same state.
-    out << typeid(*this).name();
+    out << QByteArray(typeid(*this).name()) << spans_.size();
     for (const TextSpan& span : spans_)
         out << span;
     out << format_ << fontSerial_ << laidOutWidth_.has_value() << laidOutWidth_.value_or(0) << size();

@@ -1,6 +1,7 @@
 #include "platform/display/TextFormat.h"
 
-#include <QDataStream>
+#include "platform/display/Key.h"
+
 #include <QFontDatabase>
 #include <QHash>
 
@@ -31,13 +32,13 @@ QFont TextFormat::deviceFont() const {
     return result;
 }
 
-QDataStream& operator<<(QDataStream& out, const TextFormat& format) {
-    return out << format.font << format.size << format.color << format.bold << format.italic << format.underline
-               << int(format.align) << format.wordWrap << format.maxLines << format.leading;
+Key& operator<<(Key& key, const TextFormat& format) {
+    return key << format.font << format.size << format.color << format.bold << format.italic << format.underline
+               << format.align << format.wordWrap << format.maxLines << format.leading;
 }
 
-QDataStream& operator<<(QDataStream& out, const TextSpan& span) {
-    return out << span.text << span.color;
+Key& operator<<(Key& key, const TextSpan& span) {
+    return key << span.text << span.color;
 }
 
 } // namespace tendrel

@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QFont>
 
-class QDataStream;
-
 namespace tendrel {
+
+class Key;
 
 /// How a text is set. A line is `LINE_HEIGHT` times the size high, with its characters in the middle.
 struct TextFormat {
@@ -43,7 +43,7 @@ struct TextSpan {
 };
 
 /// All that decides how a text is set, written into a key of what is made of it.
-QDataStream& operator<<(QDataStream& out, const TextFormat& format);
-QDataStream& operator<<(QDataStream& out, const TextSpan& span);
+Key& operator<<(Key& key, const TextFormat& format);
+Key& operator<<(Key& key, const TextSpan& span);
 
 } // namespace tendrel

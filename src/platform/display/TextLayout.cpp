@@ -2,9 +2,9 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/display/Key.h"
 #include "platform/display/Recent.h"
 
-#include <QDataStream>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -154,7 +154,8 @@ std::shared_ptr<const TextLayout> deviceLayout(const std::vector<TextSpan>& span
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { layouts.clear(); });
 
     QByteArray key;
-    QDataStream out(&key, QIODevice::WriteOnly);
+    Key out(key);
+    out << spans.size();
     for (const TextSpan& span : spans)
         out << span;
     out << format << width.has_value() << width.value_or(0);
