@@ -47,7 +47,7 @@ bool writeTreeKey(const DisplayObject& object, Key& out) {
 
 /// The bitmaps drawn lately. Screens draw the same charts and texts on every visit.
 Recent<QImage>& drawings() {
-    static Recent<QImage> drawings(8 << 20);
+    static Recent<QImage> drawings(8 << 20, 512 << 10);
     // Texts could look otherwise once the app adds a font.
     static const auto forget =
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { drawings.clear(); });

@@ -11,7 +11,8 @@ namespace tendrel {
 template <typename Value>
 class Recent {
 public:
-    explicit Recent(qsizetype budget) : budget_(budget) {}
+    /// Something that costs more than `largest` is not kept.
+    explicit Recent(qsizetype budget, qsizetype largest) : budget_(budget), largest_(largest) {}
 
     const Value* find(const QByteArray& key) {
         const auto found = byKey_.find(key);
@@ -21,9 +22,8 @@ public:
         return &found->second->value;
     }
 
-    /// Something that costs more than a sixteenth of the budget is not kept.
     void keep(const QByteArray& key, Value value, qsizetype cost = 1) {
-        if (cost > budget_ / 16 || byKey_.contains(key))
+        if (cost > largest_ || byKey_.contains(key))
             return;
         entries_.push_front({key, std::move(value), cost});
         byKey_[key] = entries_.begin();
@@ -49,6 +49,7 @@ private:
     };
 
     qsizetype budget_;
+    qsizetype largest_;
     qsizetype spent_ = 0;
     std::list<Entry> entries_;
     std::unordered_map<QByteArray, typename std::list<Entry>::iterator> byKey_;

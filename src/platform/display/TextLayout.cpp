@@ -148,7 +148,7 @@ TextFormat likeness(TextFormat format, const TextFormat& source) {
 /// The layouts of the device's texts lately set. Screens set the same texts on every visit.
 std::shared_ptr<const TextLayout> deviceLayout(const std::vector<TextSpan>& spans, const TextFormat& format,
                                                std::optional<double> width) {
-    static Recent<std::shared_ptr<const TextLayout>> layouts(1024);
+    static Recent<std::shared_ptr<const TextLayout>> layouts(1024, 1);
     // Texts could be set otherwise once the app adds a font.
     static const auto forget =
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { layouts.clear(); });
