@@ -3,6 +3,7 @@
 #include "platform/io/Crc32.h"
 #include "server/StandInServer.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -15,11 +16,30 @@ constexpr auto HILLSIDE = "青山路小学";
 constexpr auto MIDDLE_SCHOOL = "育才中学";
 constexpr int SCHOOL_AGE = 6;
 
+/// A figure's topic, day and bounds.
+struct Asked {
+    QString id;
+    QString what;
+    QDate day;
+    int lowest;
+    int highest;
+
+    bool operator==(const Asked&) const = default;
+    friend size_t qHash(const Asked& asked, size_t seed = 0) {
+        return qHashMulti(seed, asked.id, asked.what, asked.day, asked.lowest, asked.highest);
+    }
+};
+
 } // namespace
 
 int Student::figure(const QString& what, QDate day, int lowest, int highest) const {
+    // Seeding a generator costs far more than the answer, and the same figures are asked for on every visit.
+    static QHash<Asked, int> known;
+    const Asked asked{id, what, day, lowest, highest};
+    if (const auto found = known.constFind(asked); found != known.cend())
+        return *found;
     const auto seed = crc32Of((id + what + day.toString(Qt::ISODate)).toUtf8());
-    return QRandomGenerator(seed).bounded(lowest, highest + 1);
+    return *known.insert(asked, QRandomGenerator(seed).bounded(lowest, highest + 1));
 }
 
 School::School(StandInServer& server)

@@ -7,6 +7,9 @@
 #include "platform/display/Sprite.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+
+#include <deque>
 
 namespace tendrel {
 namespace {
@@ -64,6 +67,60 @@ QString joinedByCommas(const std::u32string& characters) {
     return each.join(',');
 }
 
+/// What decides how a font's glyphs look.
+struct GlyphKey {
+    std::u32string characters;
+    TextFormat format;
+    std::vector<Filter> filters;
+    double detail = 1;
+    QString face;
+    int charMarginX = 0;
+
+    bool operator==(const GlyphKey&) const = default;
+};
+
+/// A font's glyphs drawn onto one sheet. The fonts made of it are not kept, so that each goes with its last text.
+struct GlyphSheet {
+    GlyphKey key;
+    Texture sheet;
+    XmlElement description;
+};
+
+GlyphSheet drawGlyphSheet(GlyphKey key) {
+    AtlasCanvas glyphs(key.detail);
+    TextField model(QString(), key.format);
+    model.filters = key.filters;
+    std::for_each(key.characters.rbegin(), key.characters.rend(),
+                  [&](char32_t each) { drawGlyph(glyphs, each, model); });
+    GlyphSheet drawn{.key = std::move(key), .sheet = glyphs.compose()};
+    drawn.description = glyphs.fontDescription(drawn.key.face, drawn.key.format.size, drawn.key.charMarginX);
+    return drawn;
+}
+
+/// The sheet is packed first and so lands in the atlas's corner, where the glyphs' rectangles still hold.
+TextureAtlas packBeside(const GlyphSheet& glyphs, const Pictures& assets) {
+    AtlasCanvas canvas(glyphs.key.detail);
+    canvas.addSheet(glyphs.sheet, "glyphs");
+    return pack(canvas, assets);
+}
+
+/// Screens build the same few fonts on every visit, and drawing the glyphs is most of the work.
+const GlyphSheet& glyphSheet(GlyphKey key) {
+    constexpr std::size_t KEPT = 12;
+    static std::deque<GlyphSheet> recent;
+    // A font that the app adds could draw these characters differently.
+    static const auto forget = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { recent.clear(); });
+    const auto found = std::ranges::find(recent, key, &GlyphSheet::key);
+    if (found != recent.end()) {
+        std::rotate(recent.begin(), found, std::next(found));
+        return recent.front();
+    }
+    if (recent.size() == KEPT)
+        recent.pop_back();
+    recent.push_front(drawGlyphSheet(std::move(key)));
+    return recent.front();
+}
+
 } // namespace
 
 TextureAtlas DynamicAtlas::bitmapFontFromTextField(TextField& field, int charMarginX, const QString& fontCustomID,
@@ -71,22 +128,18 @@ TextureAtlas DynamicAtlas::bitmapFontFromTextField(TextField& field, int charMar
     std::u32string characters = field.text().toStdU32String();
     if (characters.find(U' ') == std::u32string::npos)
         characters += U' ';
-
-    const double detail = assets.empty() ? screenDetail() : pictureDetail();
-    AtlasCanvas glyphs(detail);
-    std::for_each(characters.rbegin(), characters.rend(), [&](char32_t each) { drawGlyph(glyphs, each, field); });
     field.setText(joinedByCommas(characters));
-
-    // The sheet is packed first and so lands in the atlas's corner, where the glyphs' rectangles still hold.
-    AtlasCanvas canvas(detail);
-    canvas.addSheet(glyphs.compose(), "glyphs");
-    TextureAtlas atlas = pack(canvas, assets);
 
     const TextFormat& format = field.format();
     const QString fontName = format.font.isEmpty() ? format.deviceFont().family() : format.font;
-    const XmlElement description =
-        glyphs.fontDescription(fontCustomID.isEmpty() ? fontName : fontCustomID, format.size, charMarginX);
-    BitmapFont::registerFont(std::make_shared<BitmapFont>(atlas.texture(), description, format));
+    const GlyphSheet& glyphs = glyphSheet({.characters = std::move(characters),
+                                           .format = format,
+                                           .filters = field.filters,
+                                           .detail = assets.empty() ? screenDetail() : pictureDetail(),
+                                           .face = fontCustomID.isEmpty() ? fontName : fontCustomID,
+                                           .charMarginX = charMarginX});
+    TextureAtlas atlas = packBeside(glyphs, assets);
+    BitmapFont::registerFont(std::make_shared<BitmapFont>(atlas.texture(), glyphs.description, format));
     return atlas;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QPointer>
+
 namespace tendrel {
 namespace {
 
@@ -29,6 +31,11 @@ WebView {
     }
 })";
 
+/// Making a page takes longer than a frame, so the next one is made while the reader reads. It has never been given
+/// an address, and so shows what a new one would.
+QPointer<QQuickItem> sparePage;
+constexpr Duration SPARE_DELAY = 500ms;
+
 } // namespace
 
 void WebView::load(const QString& address) {
@@ -47,10 +54,24 @@ QString WebView::title() const {
 }
 
 void WebView::makePage() {
-    page_ = &addStockItem(*this, PAGE);
+    if (sparePage) {
+        page_ = sparePage.data();
+        sparePage.clear();
+        page_->setParent(this);
+        page_->setParentItem(this);
+        page_->setVisible(true);
+    } else {
+        page_ = &addStockItem(*this, PAGE);
+    }
     onStockSignal(*page_, "arrived()", *this, [this] { loaded.emit(true); });
     onStockSignal(*page_, "failed()", *this, [this] { loaded.emit(false); });
     draw();
+    runtime().delayedCall(*this, SPARE_DELAY, [] {
+        if (sparePage)
+            return;
+        sparePage = &addStockItem(stage().overlay(), PAGE);
+        sparePage->setVisible(false);
+    });
 }
 
 void WebView::draw() {

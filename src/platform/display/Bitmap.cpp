@@ -1,8 +1,11 @@
 #include "platform/display/Bitmap.h"
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Key.h"
+#include "platform/display/Recent.h"
 #include "platform/display/Stage.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QtMath>
 
@@ -27,6 +30,28 @@ void drawTree(const DisplayObject& object, QPainter& painter) {
         if (child->isShown())
             drawTree(*child, painter);
     painter.restore();
+}
+
+/// Writes all that decides what `drawTree` paints, or returns false when that cannot be told.
+bool writeTreeKey(const DisplayObject& object, Key& out) {
+    const QByteArray own = object.paintKey();
+    if (own.isEmpty())
+        return false;
+    out << own << object.size() << object.transformToParent() << object.alpha() << object.clip();
+    for (const DisplayObject* child : object.childObjects())
+        if (child->isShown() && !writeTreeKey(*child, out))
+            return false;
+    out << QByteArrayLiteral("end");
+    return true;
+}
+
+/// The bitmaps drawn lately. Screens draw the same charts and texts on every visit.
+Recent<QImage>& drawings() {
+    static Recent<QImage> drawings(8 << 20, 512 << 10);
+    // Texts could look otherwise once the app adds a font.
+    static const auto forget =
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { drawings.clear(); });
+    return drawings;
 }
 
 } // namespace
@@ -54,6 +79,13 @@ QRect realRect(const QRect& nominal, double detail) {
 }
 
 QImage drawToBitmap(const DisplayObject& object, const QRect& area, double detail) {
+    QByteArray key;
+    Key out(key);
+    out << QRectF(area) << detail;
+    if (!writeTreeKey(object, out))
+        key.clear();
+    if (const QImage* drawn = key.isEmpty() ? nullptr : drawings().find(key))
+        return *drawn;
     QImage bitmap = transparentBitmap(area.size().expandedTo({1, 1}), detail);
     // The painter is scaled by hand, because it takes a pixel ratio below 1 for 1.
     bitmap.setDevicePixelRatio(1);
@@ -64,6 +96,8 @@ QImage drawToBitmap(const DisplayObject& object, const QRect& area, double detai
     drawTree(object, painter);
     painter.end();
     bitmap.setDevicePixelRatio(detail);
+    if (!key.isEmpty())
+        drawings().keep(key, bitmap, bitmap.sizeInBytes());
     return bitmap;
 }
 

@@ -100,6 +100,9 @@ public:
     virtual QString visibleText() const { return {}; }
     /// Paints the object itself, without its children, in its own coordinates.
     virtual void paint(QPainter&) const {}
+    /// All that decides what `paint` draws, besides the object's box and the density, so that equal objects may
+    /// share one picture. Empty when that cannot be told. Whoever overrides `paint` overrides this too.
+    virtual QByteArray paintKey() const { return QByteArrayLiteral("nothing"); }
 
     /// They show only where the object is packed into an atlas.
     std::vector<Filter> filters;

@@ -1,7 +1,10 @@
 #include "platform/display/DrawnObject.h"
 
+#include "platform/display/Key.h"
+#include "platform/display/Recent.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -22,6 +25,14 @@ struct FaceNode final : QSGNode {
 
 bool isUpright(const QQuickItem* item) {
     return !item || (item->rotation() == 0 && isUpright(item->parentItem()));
+}
+
+/// The pictures painted lately. Screens show the same boxes and texts on every visit.
+Recent<Texture>& faces() {
+    static Recent<Texture> faces(8 << 20, 512 << 10);
+    // Texts could look otherwise once the app adds a font.
+    static const auto forget = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { faces.clear(); });
+    return faces;
 }
 
 } // namespace
@@ -46,6 +57,17 @@ DrawnObject::Face DrawnObject::faceOf(const QRectF& content) const {
     const double detail = faceDetail();
     const QRectF pixels(QPointF(std::floor(content.left() * detail), std::floor(content.top() * detail)),
                         QPointF(std::ceil(content.right() * detail), std::ceil(content.bottom() * detail)));
+    Face drawn{.area = QRectF(pixels.topLeft() / detail, pixels.size() / detail),
+               .smooth = detail != density() || !isUpright(this)};
+
+    QByteArray key = paintKey();
+    if (!key.isEmpty()) {
+        Key(key) << pixels << detail;
+        if (const Texture* painted = faces().find(key)) {
+            drawn.texture = *painted;
+            return drawn;
+        }
+    }
     QImage bitmap(pixels.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     if (bitmap.isNull())
         return {};
@@ -57,9 +79,10 @@ DrawnObject::Face DrawnObject::faceOf(const QRectF& content) const {
     painter.scale(detail, detail);
     paint(painter);
     painter.end();
-    return {.texture = Texture(std::move(bitmap)),
-            .area = QRectF(pixels.topLeft() / detail, pixels.size() / detail),
-            .smooth = detail != density() || !isUpright(this)};
+    drawn.texture = Texture(std::move(bitmap));
+    if (!key.isEmpty())
+        faces().keep(key, drawn.texture, drawn.texture.picture().sizeInBytes());
+    return drawn;
 }
 
 void DrawnObject::onDensityChange() {

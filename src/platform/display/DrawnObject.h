@@ -7,6 +7,9 @@ namespace tendrel {
 
 /// The base of all that shows pixels. It stops touches, and has a scene node only while it is visible.
 class DrawnObject : public DisplayObject {
+public:
+    QByteArray paintKey() const override { return {}; }
+
 protected:
     /// What to show, and where in the object's own coordinates.
     struct Face {

@@ -17,6 +17,8 @@ struct Filter {
     QRect grown(const QRect& area) const;
     /// The bitmap must have room for the shadow.
     void apply(QImage& bitmap) const;
+
+    bool operator==(const Filter&) const = default;
 };
 
 } // namespace tendrel

@@ -1,5 +1,8 @@
 #include "platform/display/Shape.h"
 
+#include "platform/display/Key.h"
+
+#include <QDataStream>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -73,6 +76,30 @@ bool Shape::hasLikeColumns() const {
     };
     return figure.isRectangle && figure.stroke.width == 0 && (fill.style() == Qt::SolidPattern || isVertical) &&
            isPixelEdge(covered_.left()) && isPixelEdge(covered_.right()) && covered_.width() * faceDetail() > 1;
+}
+
+QByteArray Shape::paintKey() const {
+    QByteArray key;
+    Key out(key);
+    out << figures_.size();
+    for (const auto& [path, fill, stroke, isRectangle] : figures_) {
+        if (fill.style() == Qt::TexturePattern)
+            return {};
+        out << path.elementCount() << path.fillRule();
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element element = path.elementAt(i);
+            out << element.type << element.x << element.y;
+        }
+        out << fill.style() << fill.color() << fill.transform() << stroke.color << stroke.width << stroke.cap
+            << stroke.style << isRectangle;
+        if (fill.gradient()) {
+            QByteArray gradient;
+            QDataStream stops(&gradient, QIODevice::WriteOnly);
+            stops << fill;
+            out << gradient;
+        }
+    }
+    return key;
 }
 
 void Shape::paint(QPainter& painter) const {

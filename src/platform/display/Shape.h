@@ -26,6 +26,7 @@ public:
     Shape& clear();
 
     void paint(QPainter& painter) const override;
+    QByteArray paintKey() const override;
 
 protected:
     QRectF contentBounds() const override { return covered_; }

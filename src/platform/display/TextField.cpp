@@ -1,5 +1,8 @@
 #include "platform/display/TextField.h"
 
+#include "platform/display/BitmapFont.h"
+#include "platform/display/Key.h"
+
 #include <QPainter>
 
 namespace tendrel {
@@ -62,8 +65,22 @@ void TextField::geometryChange(const QRectF& now, const QRectF& before) {
         layOut();
 }
 
+QByteArray TextField::paintKey() const {
+    QByteArray key;
+    Key out(key);
+    // A subclass may paint more, but from the same state.
+    out << QByteArray(typeid(*this).name()) << spans_.size();
+    for (const TextSpan& span : spans_)
+        out << span;
+    out << format_ << fontSerial_ << laidOutWidth_.has_value() << laidOutWidth_.value_or(0) << size();
+    return key;
+}
+
 void TextField::layOut() {
-    layout_ = TextLayout::make(spans_, format_, widthValid() ? std::optional(width()) : std::nullopt);
+    laidOutWidth_ = widthValid() ? std::optional(width()) : std::nullopt;
+    const auto font = BitmapFont::find(format_.font);
+    fontSerial_ = font ? font->serial() : 0;
+    layout_ = TextLayout::make(spans_, format_, laidOutWidth_);
     setImplicitSize(std::ceil(textSize().width()), std::ceil(textSize().height()));
     update();
 }

@@ -23,6 +23,7 @@ public:
 
     QString visibleText() const override { return text(); }
     void paint(QPainter& painter) const override;
+    QByteArray paintKey() const override;
 
 protected:
     Face face() const override;
@@ -35,7 +36,10 @@ private:
 
     std::vector<TextSpan> spans_;
     TextFormat format_;
-    std::unique_ptr<TextLayout> layout_;
+    std::shared_ptr<const TextLayout> layout_;
+    /// What the lines were broken for, and in which bitmap font, if any.
+    std::optional<double> laidOutWidth_;
+    quint64 fontSerial_ = 0;
 };
 
 } // namespace tendrel

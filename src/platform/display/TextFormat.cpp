@@ -1,5 +1,7 @@
 #include "platform/display/TextFormat.h"
 
+#include "platform/display/Key.h"
+
 #include <QFontDatabase>
 #include <QHash>
 
@@ -28,6 +30,15 @@ QFont TextFormat::deviceFont() const {
     result.setHintingPreference(QFont::PreferNoHinting);
     result.setStyleStrategy(QFont::NoSubpixelAntialias);
     return result;
+}
+
+Key& operator<<(Key& key, const TextFormat& format) {
+    return key << format.font << format.size << format.color << format.bold << format.italic << format.underline
+               << format.align << format.wordWrap << format.maxLines << format.leading;
+}
+
+Key& operator<<(Key& key, const TextSpan& span) {
+    return key << span.text << span.color;
 }
 
 } // namespace tendrel

@@ -5,6 +5,8 @@
 
 namespace tendrel {
 
+class Key;
+
 /// How a text is set. A line is `LINE_HEIGHT` times the size high, with its characters in the middle.
 struct TextFormat {
     static constexpr double LINE_HEIGHT = 1.3;
@@ -39,5 +41,9 @@ struct TextSpan {
 
     bool operator==(const TextSpan&) const = default;
 };
+
+/// All that decides how a text is set, written into a key of what is made of it.
+Key& operator<<(Key& key, const TextFormat& format);
+Key& operator<<(Key& key, const TextSpan& span);
 
 } // namespace tendrel

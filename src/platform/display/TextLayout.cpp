@@ -2,8 +2,11 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/display/Key.h"
+#include "platform/display/Recent.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -106,11 +109,11 @@ private:
 /// One line of glyphs.
 class GlyphLayout final : public TextLayout {
 public:
-    GlyphLayout(const QString& text, TextFormat format, const BitmapFont& font)
-        : format_(std::move(format)), scale_(format_.size / font.size()) {
+    GlyphLayout(const QString& text, TextFormat format, std::shared_ptr<const BitmapFont> font)
+        : format_(std::move(format)), font_(std::move(font)), scale_(format_.size / font_->size()) {
         for (const char32_t character : text.toStdU32String()) {
-            glyphs_.push_back(*font.glyph(character));
-            width_ += glyphs_.back().advance * scale_;
+            glyphs_.push_back(font_->glyph(character));
+            width_ += glyphs_.back()->advance * scale_;
         }
     }
 
@@ -128,28 +131,22 @@ public:
         painter.save();
         painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         double x = indent(format_, width - width_);
-        for (const BitmapFont::Glyph& glyph : glyphs_) {
+        for (const BitmapFont::Glyph* glyph : glyphs_) {
             const QRectF area =
-                toPixels.mapRect({QPointF(x, 0) + glyph.offset * scale_, glyph.texture.size() * scale_});
-            painter.drawImage(area.topLeft().toPoint(), pictureOf(glyph, area.size()));
-            x += glyph.advance * scale_;
+                toPixels.mapRect({QPointF(x, 0) + glyph->offset * scale_, glyph->texture.size() * scale_});
+            const bool stretches = std::abs(glyph->texture.pixels().height() - area.height()) >= 1;
+            painter.drawImage(area.topLeft().toPoint(),
+                              font_->picture(*glyph, stretches ? area.size().toSize() : QSize(), format_.color));
+            x += glyph->advance * scale_;
         }
         painter.restore();
     }
 
 private:
-    QImage pictureOf(const BitmapFont::Glyph& glyph, QSizeF pixels) const {
-        QImage picture = glyph.texture.toBitmap();
-        picture.setDevicePixelRatio(1);
-        if (std::abs(picture.height() - pixels.height()) >= 1)
-            picture = picture.scaled(pixels.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        tint(picture, format_.color);
-        return picture;
-    }
-
     TextFormat format_;
+    std::shared_ptr<const BitmapFont> font_;
     double scale_;
-    std::vector<BitmapFont::Glyph> glyphs_;
+    std::vector<const BitmapFont::Glyph*> glyphs_;
     double width_ = 0;
 };
 
@@ -163,19 +160,40 @@ TextFormat likeness(TextFormat format, const TextFormat& source) {
     return format;
 }
 
+/// The layouts of the device's texts lately set. Screens set the same texts on every visit.
+std::shared_ptr<const TextLayout> deviceLayout(const std::vector<TextSpan>& spans, const TextFormat& format,
+                                               std::optional<double> width) {
+    static Recent<std::shared_ptr<const TextLayout>> layouts(1024, 1);
+    // Texts could be set otherwise once the app adds a font.
+    static const auto forget =
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { layouts.clear(); });
+
+    QByteArray key;
+    Key out(key);
+    out << spans.size();
+    for (const TextSpan& span : spans)
+        out << span;
+    out << format << width.has_value() << width.value_or(0);
+    if (const auto* laidOut = layouts.find(key))
+        return *laidOut;
+    auto laidOut = std::make_shared<const DeviceLayout>(spans, format, width);
+    layouts.keep(key, laidOut);
+    return laidOut;
+}
+
 } // namespace
 
-std::unique_ptr<TextLayout> TextLayout::make(const std::vector<TextSpan>& spans, const TextFormat& format,
-                                             std::optional<double> width) {
+std::shared_ptr<const TextLayout> TextLayout::make(const std::vector<TextSpan>& spans, const TextFormat& format,
+                                                   std::optional<double> width) {
     const auto font = BitmapFont::find(format.font);
     if (!font)
-        return std::make_unique<DeviceLayout>(spans, format, width);
+        return deviceLayout(spans, format, width);
     if (spans.size() == 1 && font->covers(spans.front().text)) {
-        auto line = std::make_unique<GlyphLayout>(spans.front().text, format, *font);
+        auto line = std::make_shared<GlyphLayout>(spans.front().text, format, font);
         if (!width || line->size().width() <= *width)
             return line;
     }
-    return std::make_unique<DeviceLayout>(spans, likeness(format, font->source()), width);
+    return deviceLayout(spans, likeness(format, font->source()), width);
 }
 
 } // namespace tendrel

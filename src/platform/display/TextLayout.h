@@ -16,9 +16,9 @@ namespace tendrel {
 /// A text broken into lines and measured, by a bitmap font or by the device's text engine.
 class TextLayout {
 public:
-    /// Without a width, lines are neither wrapped nor shortened.
-    static std::unique_ptr<TextLayout> make(const std::vector<TextSpan>& spans, const TextFormat& format,
-                                            std::optional<double> width);
+    /// Without a width, lines are neither wrapped nor shortened. Texts set alike may share one layout.
+    static std::shared_ptr<const TextLayout> make(const std::vector<TextSpan>& spans, const TextFormat& format,
+                                                  std::optional<double> width);
     virtual ~TextLayout() = default;
 
     virtual QSizeF size() const = 0;

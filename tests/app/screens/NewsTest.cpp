@@ -47,7 +47,7 @@ struct News : FeedTest {
     const QString demoPicture = articles.front().picture;
 };
 
-TEST_F(News, OpenTheirArticleInTheWebViewWhoseEngineIsLoadedOnlyThen) {
+TEST_F(News, OpenTheirArticlesInTheWebViewWhoseEngineIsLoadedOnlyThen) {
     const auto isEngineLoaded = [] {
         QFile libraries("/proc/self/maps");
         return libraries.open(QFile::ReadOnly) && libraries.readAll().contains("WebEngineCore");
@@ -65,9 +65,14 @@ TEST_F(News, OpenTheirArticleInTheWebViewWhoseEngineIsLoadedOnlyThen) {
     }));
     EXPECT_TRUE(isEngineLoaded());
 
+    parent.advance(1s);
     parent.back().advance(1s);
     EXPECT_EQ(parent.screen(), "NewsScreen");
     EXPECT_THAT(parent.findAll<WebView>(), IsEmpty());
+
+    // The next article comes in a page that was made beforehand.
+    parent.tap(articles[1].title);
+    EXPECT_TRUE(parent.waitUntil([&] { return parent.the<WebView>().title() == articles[1].title; }));
 }
 
 TEST_F(News, NeverOpenALocalFileAsAnArticle) {

@@ -175,6 +175,39 @@ TEST_F(Display, WrapsTextToItsWidthAndShortensWhatHasNoRoom) {
     EXPECT_LE(field.textSize().width(), 40);
 }
 
+TEST_F(Display, DrawsEqualObjectsAlikeAndTellsApartThoseThatDifferInOneRespect) {
+    const QRectF square(0, 0, 20, 20);
+    const struct {
+        QColor fill;
+        Stroke stroke;
+    } shapes[] = {{Qt::red}, {Qt::blue}, {Qt::red}, {Qt::red, {Qt::green, 8}}};
+    for (int i = 0; i < std::ssize(shapes); ++i)
+        root.add<Shape>().drawRect(square, shapes[i].fill, shapes[i].stroke).setX(30 * i);
+    for (const auto& [place, color] : {std::pair(QPointF(10, 10), QColor(Qt::red)),
+                                       {{40, 10}, Qt::blue},
+                                       {{70, 10}, Qt::red},
+                                       {{90, 1}, Qt::green},
+                                       {{100, 10}, Qt::red}})
+        EXPECT_EQ(colorAt(place), color) << place.x();
+
+    const TextFormat format{.size = 20};
+    const auto areaOf = [&](const TextField& field) {
+        const double scale = stage().pixelsPerPoint();
+        return picture().copy(
+            QTransform::fromScale(scale, scale).mapRect(QRectF(field.position(), field.size())).toRect());
+    };
+    auto& first = root.add<TextField>("一二", format);
+    first.setY(40);
+    const QImage black = areaOf(first);
+    first.setColor(Qt::red);
+    EXPECT_NE(areaOf(first), black);
+    auto& second = root.add<TextField>("一二", format);
+    second.setY(80);
+    EXPECT_EQ(areaOf(second), black);
+    second.setText("一三");
+    EXPECT_NE(areaOf(second), black);
+}
+
 TEST_F(Display, SetsTextInABitmapFontAndFallsBackForACharacterItLacks) {
     BitmapFont::registerFont(std::make_shared<BitmapFont>(twoSquares(1), *XmlElement::parse(R"(<font>
         <info face="squares" size="20"/><chars>

@@ -14,7 +14,8 @@ constexpr std::array ITEMS{"Word.Review", "Word.New", "Listen.Unit", "Read.Story
 std::vector<QDate> loggedDays(const Student& student, QDate today, const Request& request) {
     std::vector<QDate> days;
     for (QDate day = today.addDays(-DAYS_KEPT); day <= today; day = day.addDays(1)) {
-        const bool isAsked = formatDate(day) >= request.text(2) && formatDate(day) <= request.text(3);
+        const QString date = formatDate(day);
+        const bool isAsked = date >= request.text(2) && date <= request.text(3);
         if (isAsked && (day == today || !stayedAway(student, day)) && !student.isOnLeave(day))
             days.push_back(day);
     }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <list>
+#include <unordered_map>
+
+namespace tendrel {
+
+/// What was made lately, by a key that says all that decides it, within a budget: the least recently used goes first.
+template <typename Value>
+class Recent {
+public:
+    /// Something that costs more than `largest` is not kept.
+    explicit Recent(qsizetype budget, qsizetype largest) : budget_(budget), largest_(largest) {}
+
+    const Value* find(const QByteArray& key) {
+        const auto found = byKey_.find(key);
+        if (found == byKey_.end())
+            return nullptr;
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return &found->second->value;
+    }
+
+    void keep(const QByteArray& key, Value value, qsizetype cost = 1) {
+        if (cost > largest_ || byKey_.contains(key))
+            return;
+        entries_.push_front({key, std::move(value), cost});
+        byKey_[key] = entries_.begin();
+        spent_ += cost;
+        while (spent_ > budget_) {
+            spent_ -= entries_.back().cost;
+            byKey_.erase(entries_.back().key);
+            entries_.pop_back();
+        }
+    }
+
+    void clear() {
+        byKey_.clear();
+        entries_.clear();
+        spent_ = 0;
+    }
+
+private:
+    struct Entry {
+        QByteArray key;
+        Value value;
+        qsizetype cost = 0;
+    };
+
+    qsizetype budget_;
+    qsizetype largest_;
+    qsizetype spent_ = 0;
+    std::list<Entry> entries_;
+    std::unordered_map<QByteArray, typename std::list<Entry>::iterator> byKey_;
+};
+
+} // namespace tendrel
