@@ -31,8 +31,9 @@ Parent& Parent::launch() {
 Parent& Parent::submitNumber(const QString& phone) {
     if (!isLaunched_)
         launch();
-    const auto& field = the<TendrelTextField>();
-    type(field.text().isEmpty() ? "手机号码" : field.text(), phone).tap("loginBtn").advance(250ms);
+    // The field itself, since its prompt is blank while it is being edited.
+    tap(the<TendrelTextField>()).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace);
+    type(phone).tap("loginBtn").advance(250ms);
     return *this;
 }
 
