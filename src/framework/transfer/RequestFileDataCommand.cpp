@@ -46,12 +46,12 @@ Fields fileFields(const Download& download) {
 
 /// Nothing when the file or its temp file would lie outside the app's storage.
 std::optional<QString> tempFile(const Download& download) {
-    const auto root = Global::requestFilePath();
-    if (!resolveInside(root, download.localPath))
+    if (!staysInside(download.localPath))
         return std::nullopt;
     const bool isDefault = download.downType == Download::DEFAULT;
     const auto version = isDefault && download.updateVO ? download.updateVO->version : "000";
-    return resolveInside(root, (isDefault ? "tmpOVU/" : "") + download.localPath + '.' + version + ".tmp");
+    return resolveInside(Global::requestFilePath(),
+                         (isDefault ? "tmpOVU/" : "") + download.localPath + '.' + version + ".tmp");
 }
 
 qint64 resumeOffset(const Download& download, const QString& tempFile) {
@@ -77,7 +77,11 @@ void RequestFileDataCommand::execute(RemoteFileLoadVO download, const QString& t
     const auto offset = resumeOffset(download, *file);
     // Shared, so that the progress which one package notes in it is there for the next.
     const auto progress = std::make_shared<SaveTempFileVO>(SaveTempFileVO{*file, download, offset});
-    sendBackgroundRequest(CoreConst::SAVE_TEMP_FILE, fileFields(download) << offset << Global::packSizeB(),
+    auto fields = fileFields(download);
+    // The offset and the chunk size follow, and the list need not grow twice for them.
+    fields.reserve(fields.size() + 2);
+    fields << offset << Global::packSizeB();
+    sendBackgroundRequest(CoreConst::SAVE_TEMP_FILE, std::move(fields),
                           {.para = progress, .encode = SendCommandVO::AS_BYTES});
 }
 

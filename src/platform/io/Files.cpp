@@ -17,13 +17,8 @@ bool makeFolderFor(const QString& path) {
     return QFileInfo(path).dir().mkpath(".");
 }
 
-} // namespace
-
-QString joinPath(const QDir& root, const QString& relative) {
-    return QDir::cleanPath(root.path() + u'/' + relative);
-}
-
-std::optional<QString> resolveInside(const QDir& root, const QString& relative) {
+/// The steps of `relative` that lead somewhere, joined by single slashes; nothing if one of them leads upwards.
+std::optional<QString> stepsInside(const QString& relative) {
     // One pass over the path, which each chunk of a download asks for.
     QString steps;
     steps.reserve(relative.size());
@@ -43,7 +38,22 @@ std::optional<QString> resolveInside(const QDir& root, const QString& relative) 
     }
     if (steps.isEmpty())
         return std::nullopt;
-    return joinPath(root, steps);
+    return steps;
+}
+
+} // namespace
+
+QString joinPath(const QDir& root, const QString& relative) {
+    return QDir::cleanPath(root.path() + u'/' + relative);
+}
+
+std::optional<QString> resolveInside(const QDir& root, const QString& relative) {
+    const auto steps = stepsInside(relative);
+    return steps ? std::optional(joinPath(root, *steps)) : std::nullopt;
+}
+
+bool staysInside(const QString& relative) {
+    return stepsInside(relative).has_value();
 }
 
 bool pathExists(const QString& path) {

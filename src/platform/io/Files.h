@@ -15,6 +15,8 @@ QString joinPath(const QDir& root, const QString& relative);
 /// The place of `relative` below `root`, or nothing if it names the root itself or takes any step upwards.
 /// Leading and doubled separators count as one, and a backslash is a separator.
 std::optional<QString> resolveInside(const QDir& root, const QString& relative);
+/// Whether resolveInside would find a place for `relative` below any root.
+bool staysInside(const QString& relative);
 
 /// True for files and folders alike.
 bool pathExists(const QString& path);

@@ -23,9 +23,17 @@ std::optional<qint64> parseInteger(QStringView text) {
     if (end == text.begin())
         return std::nullopt;
 
-    bool fits = false;
-    const qint64 digits = QStringView(text.begin(), end).toLongLong(&fits);
-    const qint64 magnitude = fits ? digits : std::numeric_limits<qint64>::max();
+    // By hand, since each chunk of a download states its offsets in digits, and the locale's reading costs more.
+    constexpr qint64 MOST = std::numeric_limits<qint64>::max();
+    qint64 magnitude = 0;
+    for (auto digit = text.begin(); digit != end; ++digit) {
+        const int value = digit->unicode() - u'0';
+        if (magnitude > (MOST - value) / 10) {
+            magnitude = MOST;
+            break;
+        }
+        magnitude = magnitude * 10 + value;
+    }
     return negative ? -magnitude : magnitude;
 }
 

@@ -49,6 +49,13 @@ public:
     /// A listener may connect, disconnect, or destroy the signal itself.
     void emit(Args... args) {
         dropEnded();
+        // Most signals have one listener, and every notification passes here: that one is held without a copied list.
+        if (slots_.size() == 1) {
+            const auto only = slots_.front();
+            if (only->isActive())
+                only->call(args...);
+            return;
+        }
         const auto snapshot = slots_;
         for (const auto& slot : snapshot)
             if (slot->isActive())

@@ -43,6 +43,8 @@ TEST(Numbers, EveryTextHasAResult) {
         {"nan", NONE, NONE},
         {"inf", NONE, NONE},
         {"1,000", 1, NONE},
+        {"9223372036854775807", std::numeric_limits<qint64>::max(), 9223372036854775807.0},
+        {"-9223372036854775806", -9223372036854775806, -9223372036854775806.0},
         {"99999999999999999999", std::numeric_limits<qint64>::max(), 1e20},
     };
     for (const auto& [text, integer, number] : cases) {

@@ -23,6 +23,7 @@ Answer download(FileTable& files, const Request& request) {
         return Answer::error("参数错误");
 
     std::vector<Fields> chunks;
+    chunks.reserve(CHUNKS_PER_REQUEST);
     while (offset < file->size() && chunks.size() < CHUNKS_PER_REQUEST) {
         // Not a copy: the answer goes out before anything can change the file.
         const auto chunk =
