@@ -1,6 +1,7 @@
 #include "platform/display/Bitmap.h"
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/KeptBitmap.h"
 #include "platform/display/Key.h"
 #include "platform/display/Recent.h"
 #include "platform/display/Stage.h"
@@ -46,8 +47,8 @@ bool writeTreeKey(const DisplayObject& object, Key& out) {
 }
 
 /// The bitmaps drawn lately. Screens draw the same charts and texts on every visit.
-Recent<QImage>& drawings() {
-    static Recent<QImage> drawings(8 << 20, 512 << 10);
+Recent<KeptBitmap>& drawings() {
+    static Recent<KeptBitmap> drawings(8 << 20, 512 << 10);
     // Texts could look otherwise once the app adds a font.
     static const auto forget =
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { drawings.clear(); });
@@ -84,8 +85,8 @@ QImage drawToBitmap(const DisplayObject& object, const QRect& area, double detai
     out << QRectF(area) << detail;
     if (!writeTreeKey(object, out))
         key.clear();
-    if (const QImage* drawn = key.isEmpty() ? nullptr : drawings().find(key))
-        return *drawn;
+    if (const KeptBitmap* drawn = key.isEmpty() ? nullptr : drawings().find(key))
+        return drawn->bitmap();
     QImage bitmap = transparentBitmap(area.size().expandedTo({1, 1}), detail);
     // The painter is scaled by hand, because it takes a pixel ratio below 1 for 1.
     bitmap.setDevicePixelRatio(1);
@@ -96,8 +97,11 @@ QImage drawToBitmap(const DisplayObject& object, const QRect& area, double detai
     drawTree(object, painter);
     painter.end();
     bitmap.setDevicePixelRatio(detail);
-    if (!key.isEmpty())
-        drawings().keep(key, bitmap, bitmap.sizeInBytes());
+    if (!key.isEmpty() && drawings().admits(bitmap.sizeInBytes())) {
+        KeptBitmap kept(bitmap);
+        const qsizetype cost = kept.cost();
+        drawings().keep(key, std::move(kept), cost);
+    }
     return bitmap;
 }
 

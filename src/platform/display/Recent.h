@@ -14,6 +14,9 @@ public:
     /// Something that costs more than `largest` is not kept.
     explicit Recent(qsizetype budget, qsizetype largest) : budget_(budget), largest_(largest) {}
 
+    /// Whether something of this cost would be kept.
+    bool admits(qsizetype cost) const { return cost <= largest_; }
+
     const Value* find(const QByteArray& key) {
         const auto found = byKey_.find(key);
         if (found == byKey_.end())
