@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace tendrel::bench {
 namespace {
 
@@ -169,8 +171,8 @@ void measureScreens() {
     }
     if (qEnvironmentVariableIsSet("TENDREL_BENCH_DETAIL"))
         for (const auto& [name, times] : switches)
-            qInfo("%-28s first %6.1f, median %5.1f, repaint %4.1f ms", qPrintable(name), times.front(), median(times),
-                  median(repaints[name]));
+            std::printf("%-28s first %6.1f, median %5.1f, repaint %4.1f ms\n", qPrintable(name), times.front(),
+                        median(times), median(repaints[name]));
 
     const auto [name, time] = slowest(switches, median);
     const auto [coldName, coldTime] = slowest(switches, [](const auto& times) { return times.front(); });

@@ -55,7 +55,7 @@ bool run(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     // The web engine would print its start-up into the table.
-    qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false;default.warning=false");
+    qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false;default.info=false;default.warning=false");
     const tendrel::TestApplication application(argc, argv);
     return tendrel::bench::run(QCoreApplication::arguments().mid(1)) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
