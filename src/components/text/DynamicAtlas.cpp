@@ -3,13 +3,12 @@
 #include "components/text/AtlasCanvas.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/display/Key.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Recent.h"
 #include "platform/display/Sprite.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
-
-#include <deque>
 
 namespace tendrel {
 namespace {
@@ -75,8 +74,6 @@ struct GlyphKey {
     double detail = 1;
     QString face;
     int charMarginX = 0;
-
-    bool operator==(const GlyphKey&) const = default;
 };
 
 /// A font's glyphs drawn onto one sheet. The fonts made of it are not kept, so that each goes with its last text.
@@ -104,21 +101,24 @@ TextureAtlas packBeside(const GlyphSheet& glyphs, const Pictures& assets) {
     return pack(canvas, assets);
 }
 
+QByteArray keyOf(const GlyphKey& glyphs) {
+    QByteArray bytes;
+    Key key(bytes);
+    key << QString::fromStdU32String(glyphs.characters) << glyphs.format << glyphs.filters.size();
+    for (const Filter& filter : glyphs.filters)
+        key << filter.color << filter.blur << filter.distance;
+    key << glyphs.detail << glyphs.face << glyphs.charMarginX;
+    return bytes;
+}
+
 /// Screens build the same few fonts on every visit, and drawing the glyphs is most of the work.
-const GlyphSheet& glyphSheet(GlyphKey key) {
-    constexpr std::size_t KEPT = 12;
-    static std::deque<GlyphSheet> recent;
-    // A font that the app adds could draw these characters differently.
-    static const auto forget = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { recent.clear(); });
-    const auto found = std::ranges::find(recent, key, &GlyphSheet::key);
-    if (found != recent.end()) {
-        std::rotate(recent.begin(), found, std::next(found));
-        return recent.front();
-    }
-    if (recent.size() == KEPT)
-        recent.pop_back();
-    recent.push_front(drawGlyphSheet(std::move(key)));
-    return recent.front();
+const GlyphSheet& glyphSheet(GlyphKey glyphs) {
+    static Recent<GlyphSheet> sheets(12, 1);
+    const QByteArray key = keyOf(glyphs);
+    if (const GlyphSheet* drawn = sheets.find(key))
+        return *drawn;
+    sheets.keep(key, drawGlyphSheet(std::move(glyphs)));
+    return *sheets.find(key);
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "platform/device/Speaker.h"
 
 #include "platform/device/SoundOutput.h"
+#include "platform/io/Modules.h"
 #include "platform/runtime/Runtime.h"
-
-#include <QCoreApplication>
-#include <QLibrary>
 
 namespace tendrel {
 namespace {
@@ -25,15 +23,7 @@ public:
 private:
     using Output = decltype(&tendrelPlaySound);
 
-    static Output loadOutput() {
-        QLibrary module(QCoreApplication::applicationDirPath() + "/../lib/tendrel/sound-output");
-        const auto output = reinterpret_cast<Output>(module.resolve("tendrelPlaySound"));
-        if (!output)
-            qWarning("There will be no sound: %s", qUtf8Printable(module.errorString()));
-        return output;
-    }
-
-    Output output_ = loadOutput();
+    Output output_ = moduleFunction<Output>("sound-output", "tendrelPlaySound", "There will be no sound");
 };
 
 Speaker* substitute = nullptr;

@@ -6,7 +6,6 @@
 #include "platform/display/Recent.h"
 #include "platform/display/Stage.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QtMath>
 
@@ -49,9 +48,6 @@ bool writeTreeKey(const DisplayObject& object, Key& out) {
 /// The bitmaps drawn lately. Screens draw the same charts and texts on every visit.
 Recent<KeptBitmap>& drawings() {
     static Recent<KeptBitmap> drawings(8 << 20, 512 << 10);
-    // Texts could look otherwise once the app adds a font.
-    static const auto forget =
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { drawings.clear(); });
     return drawings;
 }
 

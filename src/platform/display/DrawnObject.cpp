@@ -4,7 +4,6 @@
 #include "platform/display/Recent.h"
 #include "platform/runtime/Runtime.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -30,8 +29,6 @@ bool isUpright(const QQuickItem* item) {
 /// The pictures painted lately. Screens show the same boxes and texts on every visit.
 Recent<Texture>& faces() {
     static Recent<Texture> faces(8 << 20, 512 << 10);
-    // Texts could look otherwise once the app adds a font.
-    static const auto forget = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { faces.clear(); });
     return faces;
 }
 

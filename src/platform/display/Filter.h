@@ -17,8 +17,6 @@ struct Filter {
     QRect grown(const QRect& area) const;
     /// The bitmap must have room for the shadow.
     void apply(QImage& bitmap) const;
-
-    bool operator==(const Filter&) const = default;
 };
 
 } // namespace tendrel

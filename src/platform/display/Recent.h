@@ -1,18 +1,26 @@
 #pragma once
 
 #include <QByteArray>
+#include <QGuiApplication>
 
 #include <list>
 #include <unordered_map>
 
 namespace tendrel {
 
-/// What was made lately, by a key that says all that decides it, within a budget: the least recently used goes first.
+/// What was drawn or laid out lately, by a key that says all that decides it, within a budget: the least recently used
+/// goes first. It is emptied when the app's fonts change, since texts could then look otherwise.
 template <typename Value>
 class Recent {
 public:
     /// Something that costs more than `largest` is not kept.
-    explicit Recent(qsizetype budget, qsizetype largest) : budget_(budget), largest_(largest) {}
+    explicit Recent(qsizetype budget, qsizetype largest) : budget_(budget), largest_(largest) {
+        if (qGuiApp)
+            forget_ = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [this] { clear(); });
+    }
+    ~Recent() { QObject::disconnect(forget_); }
+    Recent(const Recent&) = delete;
+    Recent& operator=(const Recent&) = delete;
 
     /// Whether something of this cost would be kept.
     bool admits(qsizetype cost) const { return cost <= largest_; }
@@ -51,6 +59,7 @@ private:
         qsizetype cost = 0;
     };
 
+    QMetaObject::Connection forget_;
     qsizetype budget_;
     qsizetype largest_;
     qsizetype spent_ = 0;

@@ -6,7 +6,6 @@
 #include "platform/display/Recent.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -164,9 +163,6 @@ TextFormat likeness(TextFormat format, const TextFormat& source) {
 std::shared_ptr<const TextLayout> deviceLayout(const std::vector<TextSpan>& spans, const TextFormat& format,
                                                std::optional<double> width) {
     static Recent<std::shared_ptr<const TextLayout>> layouts(1024, 1);
-    // Texts could be set otherwise once the app adds a font.
-    static const auto forget =
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { layouts.clear(); });
 
     QByteArray key;
     Key out(key);

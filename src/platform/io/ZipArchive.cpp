@@ -1,25 +1,12 @@
 #include "platform/io/ZipArchive.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "platform/io/Modules.h"
 
 namespace tendrel {
-namespace {
-
-using Open = decltype(&tendrelOpenZip);
-
-Open loadModule() {
-    QLibrary module(QCoreApplication::applicationDirPath() + "/../lib/tendrel/zip-reader");
-    const auto open = reinterpret_cast<Open>(module.resolve("tendrelOpenZip"));
-    if (!open)
-        qWarning("No archive can be opened: %s", qUtf8Printable(module.errorString()));
-    return open;
-}
-
-} // namespace
 
 std::optional<ZipArchive> ZipArchive::open(const QString& path) {
-    static const Open openWithModule = loadModule();
+    using Open = decltype(&tendrelOpenZip);
+    static const Open openWithModule = moduleFunction<Open>("zip-reader", "tendrelOpenZip", "No archive can be opened");
     std::shared_ptr<const Reader> reader;
     if (openWithModule)
         openWithModule(path, reader);
