@@ -54,11 +54,17 @@ void AtlasCanvas::draw(DisplayObject& object, const QString& textureName, const 
 }
 
 void AtlasCanvas::addSheet(const Texture& sheet, const QString& textureName) {
+    if (items_.empty())
+        firstSheet_ = sheet;
     items_.push_back({.graphic = sheet.picture(), .textureName = textureName, .area = {{}, sheet.size().toSize()}});
 }
 
 Texture AtlasCanvas::compose() {
     const QSize size = layOutInRows(items_).expandedTo({1, 1});
+    if (items_.size() == 1 && firstSheet_ && firstSheet_.picture().devicePixelRatio() == detail_) {
+        items_.front().graphic = {};
+        return firstSheet_;
+    }
     QImage canvas = transparentBitmap(size, detail_);
 
     // Real pixels are copied one for one: any scaling here would blur the glyphs.

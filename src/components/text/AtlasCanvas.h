@@ -16,7 +16,7 @@ public:
     void draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label = {});
     /// Adds what another canvas has composed, pixel for pixel.
     void addSheet(const Texture& sheet, const QString& textureName);
-    /// Lays the items out and moves their pictures into one texture.
+    /// Lays the items out and moves their pictures into one texture. A canvas of one sheet gives that sheet.
     Texture compose();
 
     /// Both hold once the canvas is composed.
@@ -28,6 +28,7 @@ private:
     int margin_;
     bool preserveColor_;
     QString lastLabel_;
+    Texture firstSheet_;
     std::vector<TextureItem> items_;
 };
 

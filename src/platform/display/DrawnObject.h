@@ -3,22 +3,32 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
 
+#include <vector>
+
 namespace tendrel {
 
 /// The base of all that shows pixels. It stops touches, and has a scene node only while it is visible.
 class DrawnObject : public DisplayObject {
 public:
-    QByteArray paintKey() const override { return {}; }
+    /// A picture, and where it lies in the object's own coordinates.
+    struct Patch {
+        Texture texture;
+        QRectF area;
+    };
 
-protected:
-    /// What to show, and where in the object's own coordinates.
+    /// What to show.
     struct Face {
         Texture texture;
         QRectF area;
         /// False when each pixel of the texture is one of the screen.
         bool smooth = true;
+        /// A painted picture that is mostly empty comes as the patches that are not, and `texture` is then null.
+        std::vector<Patch> patches;
     };
 
+    QByteArray paintKey() const override { return {}; }
+
+protected:
     DrawnObject();
 
     /// Asked for after `update()`. The default is what `paint` draws in `contentBounds`, at the screen's density.
@@ -34,6 +44,11 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    /// Keeps what was painted under `key`, and lets go of what was shown in passing before it.
+    void keepFace(const QByteArray& key, const std::vector<Patch>& painted) const;
+
+    /// The keys of the first face that this object painted, and of the latest one after it.
+    mutable QByteArray firstKey_, lastKey_;
     double drawnDensity_ = 0;
     bool drawnUpright_ = true;
 };

@@ -46,6 +46,15 @@ public:
         }
     }
 
+    void forget(const QByteArray& key) {
+        const auto found = byKey_.find(key);
+        if (found == byKey_.end())
+            return;
+        spent_ -= found->second->cost;
+        entries_.erase(found->second);
+        byKey_.erase(found);
+    }
+
     void clear() {
         byKey_.clear();
         entries_.clear();

@@ -259,5 +259,44 @@ TEST_F(Display, ShowsAllThatAGradientFillAndShortTextsInWideBoxesPaint) {
     EXPECT_EQ(strayPixels, 0);
 }
 
+TEST_F(Display, ShowsAMostlyEmptyPictureInItsPlaceAlsoAfterItChangesShape) {
+    const QPoint corner(13, 27);
+    auto& scene = root.add<Sprite>();
+    scene.setPosition(corner);
+    scene.add<Quad>(240, 240, Qt::white);
+    auto& shape = scene.add<Shape>();
+    shape.setPosition(10, 10);
+    // A filled square is kept as one picture. Thin rings are mostly empty, and are kept in parts.
+    const Stroke ring{Qt::black, 3};
+    const std::function<void()> drawings[] = {
+        [&] {
+            shape.drawRect({0, 0, 220, 220}, Qt::black);
+        },
+        [&] {
+            shape.drawCircle({110, 110}, 100, Qt::NoBrush, ring);
+        },
+        [&] {
+            shape.drawCircle({110, 110}, 60, Qt::NoBrush, ring);
+        },
+        [&] {
+            shape.drawRect({0, 0, 220, 220}, Qt::black);
+        },
+    };
+    const double detail = stage().pixelsPerPoint();
+    for (int i = 0; i < std::ssize(drawings); ++i) {
+        shape.clear();
+        drawings[i]();
+        const QImage painted =
+            drawToBitmap(scene, QRect(corner, QSize(240, 240)), detail).convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            picture().copy(QRect(corner * detail, painted.size())).convertToFormat(QImage::Format_RGB32);
+        int strayPixels = 0;
+        for (int row = 0; row < painted.height(); ++row)
+            for (int column = 0; column < painted.width(); ++column)
+                strayPixels += std::abs(qGray(painted.pixel(column, row)) - qGray(shown.pixel(column, row))) > 64;
+        EXPECT_EQ(strayPixels, 0) << i;
+    }
+}
+
 } // namespace
 } // namespace tendrel
