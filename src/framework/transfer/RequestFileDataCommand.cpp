@@ -15,11 +15,13 @@
 namespace tendrel {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using Download = RemoteFileLoadVO;
 
 bool prefersHttp(const Download& download) {
     return download.downType == Download::DEFAULT && !download.isHttpErr && StaticFileMediator::isConfigured() &&
-           (download.remotePath.startsWith("Market/music/") || download.remotePath.startsWith("Market/video/"));
+           (download.remotePath.startsWith(u"Market/music/") || download.remotePath.startsWith(u"Market/video/"));
 }
 
 /// The command, and the fields with which it names the file.
@@ -48,7 +50,7 @@ Fields fileFields(const Download& download) {
 std::optional<QString> tempFile(const Download& download) {
     const auto root = Global::requestFilePath();
     const bool isDefault = download.downType == Download::DEFAULT;
-    const QString version = isDefault && download.updateVO ? download.updateVO->version : "000";
+    const QString version = isDefault && download.updateVO ? download.updateVO->version : u"000"_s;
 
     // Each chunk of a download asks for the same temp file, which costs more to work out than to remember.
     struct Named {
