@@ -32,7 +32,9 @@ SocketProxy::SocketProxy(PackData& packData) : Proxy(NAME), packData_(packData) 
 }
 
 SocketProxy& SocketProxy::instance() {
-    auto* socket = Facade::getInstance(CoreConst::BACKGROUND).retrieveProxy<SocketProxy>();
+    // Each request looks it up, so its names are made texts only once.
+    static const QString core = CoreConst::BACKGROUND, name = NAME;
+    auto* socket = Facade::getInstance(core).retrieveProxy<SocketProxy>(name);
     if (!socket)
         throw Error("The background core has not started");
     return *socket;
