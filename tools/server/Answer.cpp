@@ -3,6 +3,19 @@
 #include "platform/io/Numbers.h"
 
 namespace tendrel::standin {
+namespace {
+
+/// "001", "002" and so on, written straight into their text: a download numbers three rows for each chunk request.
+QString rowStatus(int number) {
+    if (number >= 1000)
+        return QString::number(number);
+    QString status(3, u'0');
+    for (qsizetype place = status.size() - 1; number > 0; --place, number /= 10)
+        status[place] = QChar(u'0' + number % 10);
+    return status;
+}
+
+} // namespace
 
 QString Request::text(qsizetype index) const {
     return fromGbk(bytes(index));
@@ -27,7 +40,7 @@ Answer Answer::single(Fields values, const QString& status) {
 Answer Answer::rows(std::vector<Fields> rows, Fields endValues) {
     int number = 0;
     for (auto& row : rows)
-        row.prepend(QString::number(++number).rightJustified(3, '0'));
+        row.prepend(rowStatus(++number));
     endValues.prepend(OK);
     return {.rowPackets = std::move(rows), .endPacket = std::move(endValues)};
 }

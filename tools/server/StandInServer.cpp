@@ -143,13 +143,14 @@ void StandInServer::receive(Session& session, const Request& request) {
 }
 
 standin::Answer StandInServer::answerTo(const Request& request) {
-    const auto carryOut = handler(request.command());
-    auto& planned = faults_[request.command()];
-    if (planned.empty())
+    const auto command = request.command();
+    const auto carryOut = handler(command);
+    const auto planned = faults_.find(command);
+    if (planned == faults_.end() || planned->second.empty())
         return carryOut(request);
 
-    const auto [fault, afterRows] = planned.front();
-    planned.pop_front();
+    const auto [fault, afterRows] = planned->second.front();
+    planned->second.pop_front();
     auto answer = fault == Fault::SplitBytes || afterRows > 0 ? carryOut(request) : Answer::single();
     answer.fault = fault;
     answer.faultAfterRows = afterRows;

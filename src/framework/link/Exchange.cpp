@@ -73,8 +73,23 @@ void Exchange::deliver(const DataResultVO& package) {
 }
 
 void Exchange::setDeadline(Duration wait) {
+    const Duration due = runtime().elapsed() + wait;
+    // A later deadline leaves the running timer alone, to look again when it fires: rows come far more often than
+    // their deadline could pass.
+    const bool isPostponed = deadline_.isActive() && due >= deadlineDue_;
+    deadlineDue_ = due;
+    if (!isPostponed)
+        armDeadline(wait);
+}
+
+void Exchange::armDeadline(Duration wait) {
     deadline_.cancel();
-    deadline_ = runtime().setTimeout(*this, wait, [this] { expire(); });
+    deadline_ = runtime().setTimeout(*this, wait, [this] {
+        if (const Duration left = deadlineDue_ - runtime().elapsed(); left > 0ms)
+            armDeadline(left);
+        else
+            expire();
+    });
 }
 
 void Exchange::expire() {

@@ -48,6 +48,7 @@ private:
     void handle(ReplyReader::Package package);
     void deliver(const DataResultVO& package);
     void setDeadline(Duration wait);
+    void armDeadline(Duration wait);
     void expire();
 
     const Notifier& connection_;
@@ -56,6 +57,7 @@ private:
     SendCommandVO request_;
     DataResultVO lastPackage_;
     Subscription deadline_;
+    Duration deadlineDue_{};
     bool isUnfinished_ = false;
     bool isSending_ = false;
     bool isStoping_ = false;

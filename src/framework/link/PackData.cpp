@@ -19,7 +19,7 @@ void PackData::setBLogin(const QString& region) {
 }
 
 QByteArray PackData::toByte(const Fields& fields, const QString& lastEncoding) const {
-    return encodePacket(head, encodeFields(fields, lastEncoding), mask());
+    return toByte(encodeFields(fields, lastEncoding));
 }
 
 } // namespace tendrel

@@ -30,6 +30,7 @@ struct PackData {
     Mask mask() const { return {key, isLogin ? dwSector : head.dwReqCnt}; }
     /// The masked packet. Throws `PacketTooBig`.
     QByteArray toByte(const Fields& fields, const QString& lastEncoding) const;
+    QByteArray toByte(const QByteArrayList& encodedFields) const { return encodePacket(head, encodedFields, mask()); }
 
 private:
     void setRequest(char kind);

@@ -42,29 +42,42 @@ PackHead PackHead::read(QByteArrayView bytes) {
 
 Mask::Mask(RandomKeyData key, quint32 sector) {
     const auto [server, client] = key;
-    qToLittleEndian<quint32>(server + client + sector, keyByte_.data());
-    qToLittleEndian<quint32>((server - client) | sector, keyByte_.data() + sizeof(quint32));
+    qToLittleEndian<quint32>(server + client + sector, keyTwice_.data());
+    qToLittleEndian<quint32>((server - client) | sector, keyTwice_.data() + sizeof(quint32));
+    std::memcpy(keyTwice_.data() + KEY_LENGTH, keyTwice_.data(), KEY_LENGTH);
 }
 
 void Mask::apply(QByteArrayView from, char* to, qsizetype offset) const {
-    // Whole keys at a time, four to a step: every byte of a download passes through here.
-    std::array<char, sizeof(quint64)> turned{};
-    for (std::size_t i = 0; i < turned.size(); ++i)
-        turned[i] = keyByte_[(std::size_t(offset) + i) % keyByte_.size()];
+    // Every byte of a download passes through here, 64 to a step in vector registers, which every target has.
+    using Lanes = quint64 __attribute__((vector_size(16)));
+    const char* const turned = keyTwice_.data() + std::size_t(offset) % KEY_LENGTH;
     quint64 key = 0;
-    std::memcpy(&key, turned.data(), sizeof key);
+    std::memcpy(&key, turned, sizeof key);
+    const Lanes keys = {key, key};
 
     const char* source = from.data();
     const auto size = std::size_t(from.size());
     std::size_t i = 0;
-    for (quint64 words[4]; i + sizeof words <= size; i += sizeof words) {
-        std::memcpy(words, source + i, sizeof words);
-        for (auto& word : words)
-            word ^= key;
-        std::memcpy(to + i, words, sizeof words);
+    const auto flip = [&](std::size_t at) {
+        Lanes lanes;
+        std::memcpy(&lanes, source + at, sizeof lanes);
+        lanes ^= keys;
+        std::memcpy(to + at, &lanes, sizeof lanes);
+    };
+    for (; i + 4 * sizeof(Lanes) <= size; i += 4 * sizeof(Lanes)) {
+        flip(i);
+        flip(i + sizeof(Lanes));
+        flip(i + 2 * sizeof(Lanes));
+        flip(i + 3 * sizeof(Lanes));
+    }
+    for (; i + sizeof key <= size; i += sizeof key) {
+        quint64 word = 0;
+        std::memcpy(&word, source + i, sizeof word);
+        word ^= key;
+        std::memcpy(to + i, &word, sizeof word);
     }
     for (; i < size; ++i)
-        to[i] = char(source[i] ^ turned[i % turned.size()]);
+        to[i] = char(source[i] ^ turned[i % KEY_LENGTH]);
 }
 
 bool fitsPacket(const QByteArrayList& fields) {

@@ -58,7 +58,10 @@ public:
     void apply(QByteArrayView from, char* to, qsizetype offset = 0) const;
 
 private:
-    std::array<char, 8> keyByte_{};
+    static constexpr std::size_t KEY_LENGTH = 8;
+
+    /// The key bytes twice over, so that the key may be read from any of its bytes on.
+    std::array<char, 2 * KEY_LENGTH> keyTwice_{};
 };
 
 /// Thrown for fields that no packet can carry.

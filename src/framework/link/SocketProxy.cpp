@@ -32,7 +32,9 @@ SocketProxy::SocketProxy(PackData& packData) : Proxy(NAME), packData_(packData) 
 }
 
 SocketProxy& SocketProxy::instance() {
-    auto* socket = Facade::getInstance(CoreConst::BACKGROUND).retrieveProxy<SocketProxy>();
+    // Each request looks it up, so its names are made texts only once.
+    static const QString core = CoreConst::BACKGROUND, name = NAME;
+    auto* socket = Facade::getInstance(core).retrieveProxy<SocketProxy>(name);
     if (!socket)
         throw Error("The background core has not started");
     return *socket;
@@ -81,21 +83,27 @@ void SocketProxy::loginRejected(const LoginOptions& retry) {
 }
 
 void SocketProxy::send(SendCommandVO request) {
-    if (!fitsPacket(encodeFields(request.sendParameters, request.sendEncode))) {
+    const auto fields = encodeFields(request.sendParameters, request.sendEncode);
+    if (!fitsPacket(fields)) {
         deliverFailure(facade(), request);
         throw PacketTooBig();
     }
     wasAnswerOversized_ = false;
     if (isLoggedIn())
-        sendHostCmd1N(std::move(request));
+        sendHostCmd1N(std::move(request), fields);
     else
         cacheRequest(std::move(request));
 }
 
 void SocketProxy::sendHostCmd1N(SendCommandVO request) {
+    const auto fields = encodeFields(request.sendParameters, request.sendEncode);
+    sendHostCmd1N(std::move(request), fields);
+}
+
+void SocketProxy::sendHostCmd1N(SendCommandVO request, const QByteArrayList& fields) {
     packData_.set1N();
     ++packData_.head.dwReqCnt;
-    flush(std::move(request));
+    flush(std::move(request), fields);
 }
 
 void SocketProxy::sendHostCmd11(SendCommandVO request) {
@@ -143,7 +151,12 @@ bool SocketProxy::sendEnable() const {
 }
 
 void SocketProxy::flush(SendCommandVO request) {
-    const auto packet = packData_.toByte(request.sendParameters, request.sendEncode);
+    const auto fields = encodeFields(request.sendParameters, request.sendEncode);
+    flush(std::move(request), fields);
+}
+
+void SocketProxy::flush(SendCommandVO request, const QByteArrayList& fields) {
+    const auto packet = packData_.toByte(fields);
     ++Global::sendCnt;
     if (sendEnable()) {
         exchange_.begin(std::move(request));

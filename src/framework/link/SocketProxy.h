@@ -55,7 +55,10 @@ private:
 
     bool isLoggedIn() const;
     bool sendEnable() const;
+    /// With the fields as they travel.
+    void sendHostCmd1N(SendCommandVO request, const QByteArrayList& fields);
     void flush(SendCommandVO request);
+    void flush(SendCommandVO request, const QByteArrayList& fields);
     void cacheRequest(SendCommandVO request);
 
     void connect();

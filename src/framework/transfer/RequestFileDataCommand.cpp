@@ -15,11 +15,13 @@
 namespace tendrel {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using Download = RemoteFileLoadVO;
 
 bool prefersHttp(const Download& download) {
     return download.downType == Download::DEFAULT && !download.isHttpErr && StaticFileMediator::isConfigured() &&
-           (download.remotePath.startsWith("Market/music/") || download.remotePath.startsWith("Market/video/"));
+           (download.remotePath.startsWith(u"Market/music/") || download.remotePath.startsWith(u"Market/video/"));
 }
 
 /// The command, and the fields with which it names the file.
@@ -46,12 +48,27 @@ Fields fileFields(const Download& download) {
 
 /// Nothing when the file or its temp file would lie outside the app's storage.
 std::optional<QString> tempFile(const Download& download) {
-    if (!staysInside(download.localPath))
-        return std::nullopt;
+    const auto root = Global::requestFilePath();
     const bool isDefault = download.downType == Download::DEFAULT;
-    const auto version = isDefault && download.updateVO ? download.updateVO->version : "000";
-    return resolveInside(Global::requestFilePath(),
-                         (isDefault ? "tmpOVU/" : "") + download.localPath + '.' + version + ".tmp");
+    const QString version = isDefault && download.updateVO ? download.updateVO->version : u"000"_s;
+
+    // Each chunk of a download asks for the same temp file, which costs more to work out than to remember.
+    struct Named {
+        QString root, localPath, version;
+        bool isDefault = false;
+        std::optional<QString> file;
+    };
+    static Named last;
+    if (root.path() == last.root && download.localPath == last.localPath && version == last.version &&
+        isDefault == last.isDefault)
+        return last.file;
+
+    const auto file =
+        staysInside(download.localPath)
+            ? resolveInside(root, (isDefault ? "tmpOVU/" : "") + download.localPath + '.' + version + ".tmp")
+            : std::nullopt;
+    last = {root.path(), download.localPath, version, isDefault, file};
+    return file;
 }
 
 qint64 resumeOffset(const Download& download, const QString& tempFile) {

@@ -14,8 +14,7 @@ constexpr qint64 NO_NUMBER = -1;
 /// What a chunk row, and the end of an exchange, say about the file.
 struct Extent {
     explicit Extent(const Reply& reply)
-        : total(parseInteger(reply.text(1)).value_or(NO_NUMBER)), end(parseInteger(reply.text(2)).value_or(NO_NUMBER)) {
-    }
+        : total(reply.integer64(1).value_or(NO_NUMBER)), end(reply.integer64(2).value_or(NO_NUMBER)) {}
 
     bool isSound() const { return end >= 0 && end <= total; }
     bool reachesTotal() const { return isSound() && end == total; }
@@ -58,7 +57,7 @@ void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
     const Extent extent(row);
     const auto bytes = row.bytes(4);
     const auto start = extent.end - bytes.size();
-    if (!row.status().startsWith('0') || parseInteger(row.text(3)) != bytes.size() || !extent.isSound() || start < 0 ||
+    if (!row.status().startsWith('0') || row.integer64(3) != bytes.size() || !extent.isSound() || start < 0 ||
         !isOnFile(temp.file, start)) {
         dataError_ = download.remotePath + ' ' + row.text(1) + " data error";
         cancel = true;

@@ -11,15 +11,22 @@ namespace {
 
 using IntRange = std::numeric_limits<int>;
 
-} // namespace
+char16_t code(QChar unit) {
+    return unit.unicode();
+}
 
-std::optional<qint64> parseInteger(QStringView text) {
+char16_t code(char unit) {
+    return uchar(unit);
+}
+
+template <typename Text>
+std::optional<qint64> parseIntegerIn(Text text) {
     text = text.trimmed();
     const bool negative = text.startsWith(u'-');
     if (negative || text.startsWith(u'+'))
         text = text.sliced(1);
 
-    const auto end = std::ranges::find_if(text, [](QChar unit) { return unit < u'0' || unit > u'9'; });
+    const auto end = std::ranges::find_if(text, [](auto unit) { return code(unit) < u'0' || code(unit) > u'9'; });
     if (end == text.begin())
         return std::nullopt;
 
@@ -27,7 +34,7 @@ std::optional<qint64> parseInteger(QStringView text) {
     constexpr qint64 MOST = std::numeric_limits<qint64>::max();
     qint64 magnitude = 0;
     for (auto digit = text.begin(); digit != end; ++digit) {
-        const int value = digit->unicode() - u'0';
+        const int value = code(*digit) - u'0';
         if (magnitude > (MOST - value) / 10) {
             magnitude = MOST;
             break;
@@ -35,6 +42,16 @@ std::optional<qint64> parseInteger(QStringView text) {
         magnitude = magnitude * 10 + value;
     }
     return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+std::optional<qint64> parseInteger(QStringView text) {
+    return parseIntegerIn(text);
+}
+
+std::optional<qint64> parseInteger(QLatin1StringView text) {
+    return parseIntegerIn(text);
 }
 
 std::optional<double> parseNumber(QStringView text) {

@@ -9,6 +9,8 @@ namespace tendrel {
 
 /// The integer that the text starts with, after blanks and a sign: "12.9kg" gives 12. Too many digits saturate.
 std::optional<qint64> parseInteger(QStringView text);
+/// The same, for text that is Latin-1.
+std::optional<qint64> parseInteger(QLatin1StringView text);
 /// The whole text, less surrounding blanks, as a finite decimal number.
 std::optional<double> parseNumber(QStringView text);
 

@@ -19,8 +19,7 @@ void TcpClient::connectTo(const QString& host, int port, Duration timeout) {
     socket_->setProxy(QNetworkProxy::NoProxy);
 
     QObject::connect(socket_.get(), &QTcpSocket::connected, [this] { runtime().guard([this] { handleConnected(); }); });
-    QObject::connect(socket_.get(), &QTcpSocket::readyRead,
-                     [this] { runtime().guard([this] { received.emit(socket_->readAll()); }); });
+    QObject::connect(socket_.get(), &QTcpSocket::readyRead, [this] { runtime().guard([this] { receive(); }); });
     QObject::connect(socket_.get(), &QTcpSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
         // Qt reports some errors from inside connectToHost() and flush(), where the caller expects no event.
         const bool byPeer = error == QAbstractSocket::RemoteHostClosedError;
@@ -46,6 +45,11 @@ void TcpClient::write(QByteArrayView bytes) {
         return;
     socket_->write(bytes.data(), bytes.size());
     socket_->flush();
+}
+
+void TcpClient::receive() {
+    // Asked for all that is there, the socket hands over the block it read into, where readAll() would copy it.
+    received.emit(socket_->read(socket_->bytesAvailable()));
 }
 
 void TcpClient::handleConnected() {

@@ -34,6 +34,7 @@ public:
     void write(QByteArrayView bytes);
 
 private:
+    void receive();
     void handleConnected();
     void endWith(Signal<>& reason);
 

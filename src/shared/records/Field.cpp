@@ -2,12 +2,22 @@
 
 #include "platform/io/Numbers.h"
 
+#include <algorithm>
+
 namespace tendrel {
 
 Field::Field(double number) : value_(formatNumber(number)) {}
 
 QString Field::text() const {
     return isBytes() ? fromGbk(std::get<QByteArray>(value_)) : std::get<QString>(value_);
+}
+
+std::optional<qint64> Field::integer() const {
+    // Digits read the same in every encoding, and a chunk's offsets need no text made of them.
+    const auto* bytes = std::get_if<QByteArray>(&value_);
+    if (bytes && std::ranges::all_of(*bytes, [](char byte) { return uchar(byte) < 0x80; }))
+        return parseInteger(QLatin1StringView(*bytes));
+    return parseInteger(text());
 }
 
 QByteArray Field::bytes() const {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <concepts>
+#include <optional>
 #include <variant>
 
 namespace tendrel {
@@ -24,6 +25,8 @@ public:
 
     bool isBytes() const { return std::holds_alternative<QByteArray>(value_); }
     QString text() const;
+    /// The integer that the text starts with, as `parseInteger` reads it.
+    std::optional<qint64> integer() const;
     /// A text in GBK, the wire's own encoding.
     QByteArray bytes() const;
     QByteArray bytes(const QString& encoding) const;

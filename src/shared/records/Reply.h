@@ -22,6 +22,8 @@ public:
     QString status() const { return text(0); }
     QString text(qsizetype index) const { return package_.result.value(index).text(); }
     int integer(qsizetype index) const { return toInt(text(index)); }
+    /// The whole of a 64-bit integer; none for a field that starts with no number.
+    std::optional<qint64> integer64(qsizetype index) const { return package_.result.value(index).integer(); }
     double number(qsizetype index) const { return toNumber(text(index)); }
     QByteArray bytes(qsizetype index) const { return package_.result.value(index).bytes(); }
     /// The number of fields, the status included.

@@ -55,6 +55,17 @@ TEST_F(Connection, WaitsThirtySecondsForAnAnswerOrABatchAndTwentyBetweenRows) {
     }
 }
 
+TEST_F(Connection, CountsTheTwentySecondsFromARowThatCameLate) {
+    server.failNext(ROWS, Fault::Silence, 1);
+    server.hold(ROWS);
+    ask(FIRST, {ROWS});
+    device.advance(25s);
+    server.release(ROWS);
+    device.settle();
+    ASSERT_THAT(first, ElementsAre("a"));
+    expectAfter(20s, timeOuts);
+}
+
 TEST_F(Connection, ResendsARequestWithAnOversizedAnswerOnceAndThenFailsIt) {
     server.on("TEST.Huge", Answer::failure(Fault::Oversized));
     for (int round = 1; round <= 2; ++round) {

@@ -57,6 +57,20 @@ TEST(Packet, OfARequestHasThePinnedBytes) {
               "12e98753ef61");
 }
 
+TEST(Mask, TurnsEachByteByItsPlaceInTheBodyHoweverTheBodyIsCut) {
+    const QByteArray zeros(300, '\0');
+    QByteArray whole(zeros.size(), Qt::Uninitialized);
+    MASK.apply(zeros, whole.data());
+    for (qsizetype i = 0; i < whole.size(); ++i)
+        ASSERT_EQ(whole[i], whole[i % 8]) << i;
+    for (qsizetype cut = 0; cut <= zeros.size(); ++cut) {
+        QByteArray pieces(zeros.size(), Qt::Uninitialized);
+        MASK.apply(zeros.first(cut), pieces.data());
+        MASK.apply(zeros.sliced(cut), pieces.data() + cut, cut);
+        ASSERT_EQ(pieces, whole) << cut;
+    }
+}
+
 TEST(Packet, LetsOnlyItsLastFieldExceed255Bytes) {
     const QByteArray longest(255, 'a');
     for (const QByteArrayList& fields : {QByteArrayList{longest, "", QByteArray(300, '\0')}, QByteArrayList(255, "x")})

@@ -49,6 +49,7 @@ TEST(Numbers, EveryTextHasAResult) {
     };
     for (const auto& [text, integer, number] : cases) {
         EXPECT_EQ(parseInteger(text), integer) << qPrintable(text);
+        EXPECT_EQ(parseInteger(QLatin1StringView(text.toLatin1())), integer) << qPrintable(text);
         EXPECT_EQ(parseNumber(text), number) << qPrintable(text);
     }
     EXPECT_EQ(toInt(u"-4294967296"), std::numeric_limits<int>::min());

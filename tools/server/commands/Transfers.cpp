@@ -5,11 +5,22 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 namespace tendrel::standin {
 namespace {
 
 constexpr size_t CHUNKS_PER_REQUEST = 3;
 constexpr int MAX_CHUNK = 32'000;
+
+/// A number as the digits that travel, without making a text of it first.
+QByteArray digits(qint64 number) {
+    std::array<char, std::numeric_limits<qint64>::digits10 + 2> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), number).ptr;
+    return {text.data(), end - text.data()};
+}
 
 /// Every download command ends with the path, the offset and the chunk size.
 Answer download(FileTable& files, const Request& request) {
@@ -29,9 +40,9 @@ Answer download(FileTable& files, const Request& request) {
         const auto chunk =
             QByteArray::fromRawData(file->constData() + offset, std::min<qsizetype>(chunkSize, file->size() - offset));
         offset += chunk.size();
-        chunks.push_back({file->size(), offset, chunk.size(), chunk});
+        chunks.push_back({digits(file->size()), digits(offset), digits(chunk.size()), chunk});
     }
-    auto answer = Answer::rows(chunks, {file->size(), offset});
+    auto answer = Answer::rows(std::move(chunks), {digits(file->size()), digits(offset)});
     answer.batchSize = 0;
     return answer;
 }
