@@ -61,7 +61,11 @@ std::optional<double> parseNumber(QStringView text) {
 }
 
 int toInt(QStringView text) {
-    return int(std::clamp<qint64>(parseInteger(text).value_or(0), IntRange::min(), IntRange::max()));
+    return toInt(parseInteger(text));
+}
+
+int toInt(std::optional<qint64> integer) {
+    return int(std::clamp<qint64>(integer.value_or(0), IntRange::min(), IntRange::max()));
 }
 
 double toNumber(QStringView text) {

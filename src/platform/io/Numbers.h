@@ -16,6 +16,8 @@ std::optional<double> parseNumber(QStringView text);
 
 /// As parseInteger, held to the range of int; 0 for a text that starts with no number.
 int toInt(QStringView text);
+/// An integer held to the range of int; none gives 0.
+int toInt(std::optional<qint64> integer);
 /// As parseNumber; 0 for a text that is no number.
 double toNumber(QStringView text);
 

@@ -21,7 +21,7 @@ public:
     // A field that is not there reads as empty, and one that is no number as 0.
     QString status() const { return text(0); }
     QString text(qsizetype index) const { return package_.result.value(index).text(); }
-    int integer(qsizetype index) const { return toInt(text(index)); }
+    int integer(qsizetype index) const { return toInt(integer64(index)); }
     /// The whole of a 64-bit integer; none for a field that starts with no number.
     std::optional<qint64> integer64(qsizetype index) const { return package_.result.value(index).integer(); }
     double number(qsizetype index) const { return toNumber(text(index)); }
