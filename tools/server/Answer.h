@@ -19,6 +19,7 @@ enum class Fault {
     Close,        ///< The connection is closed.
     Garbage,      ///< Bytes that are no message.
     Oversized,    ///< A packet above the app's body limit.
+    Truncated,    ///< The first half of a packet, then nothing.
     SplitBytes,   ///< The right answer, one byte at a time.
 };
 

@@ -85,6 +85,10 @@ struct PacketWriter {
             return "HTTP/1.1 502 Bad Gateway\r\n\r\n";
         case Fault::Oversized:
             return ending(Answer::single({QByteArray(NetBottomHandler::MSG_LEN_MAX, 'x')}));
+        case Fault::Truncated: {
+            auto whole = packet(answer.endPacket, answer.isSingle ? PackHead::ONE_REPLY : PackHead::MANY_REPLIES);
+            return whole.first(whole.size() / 2);
+        }
         case Fault::SplitBytes:
             break;
         }

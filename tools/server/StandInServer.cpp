@@ -70,6 +70,14 @@ void StandInServer::failNext(const QString& command, Fault fault, int afterRows)
     faults_[command].push_back({fault, afterRows});
 }
 
+void StandInServer::failAlways(const QString& command, Fault fault, int afterRows) {
+    faults_[command].push_back({fault, afterRows, true});
+}
+
+void StandInServer::mend(const QString& command) {
+    faults_.erase(command);
+}
+
 void StandInServer::hold(const QString& command) {
     held_.try_emplace(command);
 }
@@ -149,8 +157,9 @@ standin::Answer StandInServer::answerTo(const Request& request) {
     if (planned == faults_.end() || planned->second.empty())
         return carryOut(request);
 
-    const auto [fault, afterRows] = planned->second.front();
-    planned->second.pop_front();
+    const auto [fault, afterRows, lasts] = planned->second.front();
+    if (!lasts)
+        planned->second.pop_front();
     auto answer = fault == Fault::SplitBytes || afterRows > 0 ? carryOut(request) : Answer::single();
     answer.fault = fault;
     answer.faultAfterRows = afterRows;

@@ -67,6 +67,10 @@ public:
     /// Spoils the command's next answer; further calls spoil the ones after it. The command takes effect only if some
     /// of its answer is to go out: with `Fault::SplitBytes`, or with `afterRows` above 0.
     void failNext(const QString& command, Fault fault, int afterRows = 0);
+    /// Spoils every answer of the command in that way, until `mend`.
+    void failAlways(const QString& command, Fault fault, int afterRows = 0);
+    /// Ends the command's planned faults, lasting or not.
+    void mend(const QString& command);
     /// The command's requests are received, but neither carried out nor answered until `release`.
     void hold(const QString& command);
     void release(const QString& command);
@@ -97,6 +101,7 @@ private:
     struct PlannedFault {
         Fault fault;
         int afterRows;
+        bool lasts = false;
     };
 
     void accept();

@@ -21,6 +21,7 @@ void Exchange::expectAnswer() {
 
 void Exchange::receive(const QByteArray& bytes) {
     reader_.append(bytes);
+    bool hasCompletedOne = false;
     while (auto event = reader_.next({packData_.mask(), request_.encode, request_.byteIdx})) {
         auto* package = std::get_if<ReplyReader::Package>(&*event);
         if (!package) {
@@ -28,8 +29,10 @@ void Exchange::receive(const QByteArray& bytes) {
             return;
         }
         handle(std::move(*package));
+        hasCompletedOne = true;
     }
-    if (reader_.isMidPacket())
+    // A complete packet has set the deadline that follows it, whatever part of the next came with it.
+    if (!hasCompletedOne && reader_.isMidPacket())
         setDeadline(DATA_TIMEOUT);
 }
 

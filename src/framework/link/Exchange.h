@@ -40,7 +40,6 @@ public:
 
     /// Stays true after a one-byte "E": the server takes no further request on that connection.
     bool isSending() const { return isSending_; }
-    bool isOversized() const { return reader_.isOversized(); }
     QString command() const { return request_.command(); }
     const DataResultVO& lastPackage() const { return lastPackage_; }
 

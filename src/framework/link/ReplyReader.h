@@ -28,7 +28,6 @@ public:
     std::optional<Event> next(const ReplyFormat& format);
 
     bool isMidPacket() const { return framing_.isMidPacket(); }
-    bool isOversized() const { return framing_.isOversized(); }
 
 private:
     NetBottomHandler framing_;

@@ -88,7 +88,6 @@ void SocketProxy::send(SendCommandVO request) {
         deliverFailure(facade(), request);
         throw PacketTooBig();
     }
-    wasAnswerOversized_ = false;
     if (isLoggedIn())
         sendHostCmd1N(std::move(request), fields);
     else
@@ -189,9 +188,8 @@ void SocketProxy::connect() {
 
 void SocketProxy::connectHandle() {
     isError_ = isConnecting_ = false;
-    // A server that takes connections only to reject every login must still use up the attempts.
-    if (!wasLoginRejected_)
-        currentReconnectTimes_ = 0;
+    // The attempts start again once a login is answered, not here: a server that takes connections only to break or
+    // reject every login must still use them up.
     traceStep("socket connected");
     sendNotification(CoreConst::SOCKET_CONNECTED);
     sendNotification(CoreConst::LOGIN, {.userName = Global::user(),
@@ -222,14 +220,10 @@ void SocketProxy::errorHandle() {
 
 void SocketProxy::timeOutHandle() {
     traceStep("time out");
-    const bool isHopeless = exchange_.isOversized() && std::exchange(wasAnswerOversized_, true);
-    const auto abandoned = isHopeless ? exchange_.takeUnfinished() : std::nullopt;
     close();
     lose();
     tryRelogin();
     sendNotification(CoreConst::SOCKET_TIME_OUT);
-    if (abandoned)
-        deliverFailure(facade(), *abandoned);
 }
 
 void SocketProxy::dataErrorHandle() {
@@ -250,6 +244,18 @@ void SocketProxy::lose() {
     isError_ = true;
     if (!Global::hasLogin())
         sendNotification(CoreConst::LOGIN_UNSUCCESSFUL);
+    keepOrEnd(exchange_.takeUnfinished());
+}
+
+void SocketProxy::keepOrEnd(std::optional<SendCommandVO> cutOff) {
+    if (!cutOff)
+        return;
+    // Ended only now that the connection is marked lost, so that what its requester sends next is kept for the
+    // re-login.
+    if (cutOff->wasCutOff)
+        return deliverFailure(facade(), *cutOff);
+    cutOff->wasCutOff = true;
+    cacheRequest(std::move(*cutOff));
 }
 
 void SocketProxy::tryRelogin(Retry retry) {

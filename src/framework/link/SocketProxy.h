@@ -7,7 +7,8 @@
 namespace tendrel {
 
 /// The one connection to the application server. When it is lost it comes back, logs in again and repeats the request
-/// that was cut off, so that the requester sees nothing but a late answer.
+/// that was cut off, so that the requester sees nothing but a late answer. A request that is cut off a second time is
+/// ended as failed: a server that breaks it every time must cost its requester no more than that.
 class SocketProxy final : public Proxy {
 public:
     static constexpr auto NAME = "SocketProxy";
@@ -69,6 +70,7 @@ private:
     void dataErrorHandle();
     void drop();
     void lose();
+    void keepOrEnd(std::optional<SendCommandVO> cutOff);
     void tryRelogin(Retry retry = Retry::AfterDelay);
     void traceStep(const char* step, int number = 0) const;
 
@@ -84,7 +86,6 @@ private:
     bool isConnecting_ = false;
     bool isError_ = false;
     bool wasLoginRejected_ = false;
-    bool wasAnswerOversized_ = false;
 };
 
 } // namespace tendrel

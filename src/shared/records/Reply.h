@@ -17,6 +17,8 @@ public:
     /// An error status, the server's one-byte "E", or a request that could not be sent.
     bool failed() const { return package_.isErr || package_.type == DataResultVO::ONE_BYTE_ERROR; }
     bool succeeded() const { return isEnd() && !failed(); }
+    /// Ended by the app, not by the server: the request could not be sent, or its answer was lost for good.
+    bool wasAbandoned() const { return package_.isErr && package_.type.isEmpty() && package_.result.isEmpty(); }
 
     // A field that is not there reads as empty, and one that is no number as 0.
     QString status() const { return text(0); }

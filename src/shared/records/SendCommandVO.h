@@ -27,6 +27,8 @@ struct SendCommandVO {
     Fields sendParameters;      ///< The command and its parameters, copied when the request is taken.
     bool doFilter = true;       ///< Drops a row whose field 0 was already delivered.
     QString sendEncode = CN_GB; ///< Of the last request field.
+    /// Its answer was lost once: it goes out once more, and a second loss ends it.
+    bool wasCutOff = false;
 
     /// Exempt from the SCREEN drop, and queued where the gateway would refuse it.
     bool essential = false;

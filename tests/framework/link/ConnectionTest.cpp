@@ -44,6 +44,23 @@ TEST_F(Connection, ResendsAfterALossWithoutRepeatingRows) {
     EXPECT_THAT(toasts, IsEmpty());
 }
 
+TEST_F(Connection, ResendsEveryRequestOnceHoweverOftenTheLinkIsLost) {
+    for (const auto fault : {Fault::Truncated, Fault::Oversized, Fault::Silence}) {
+        first.clear();
+        server.failNext(ECHO, fault);
+        ask(FIRST, {ECHO, "late"});
+        server.failNext(ECHO, Fault::Close);
+        device.advance(2min);
+        EXPECT_THAT(first, ElementsAre("failed"));
+
+        first.clear();
+        server.failNext(ECHO, fault);
+        ask(FIRST, {ECHO, "late"});
+        device.advance(2min);
+        EXPECT_THAT(first, ElementsAre("late", "end"));
+    }
+}
+
 TEST_F(Connection, WaitsThirtySecondsForAnAnswerOrABatchAndTwentyBetweenRows) {
     for (const auto& [rows, wait] : {std::pair{0, 30s}, {1, 20s}, {2, 30s}}) {
         first.clear();
@@ -66,17 +83,64 @@ TEST_F(Connection, CountsTheTwentySecondsFromARowThatCameLate) {
     expectAfter(20s, timeOuts);
 }
 
-TEST_F(Connection, ResendsARequestWithAnOversizedAnswerOnceAndThenFailsIt) {
-    server.on("TEST.Huge", Answer::failure(Fault::Oversized));
-    for (int round = 1; round <= 2; ++round) {
+TEST_F(Connection, CountsTwentySecondsFromARowThatPartOfTheNextPacketFollowed) {
+    server.failNext(ROWS, Fault::Truncated, 1);
+    ask(FIRST, {ROWS});
+    device.settle();
+    ASSERT_THAT(first, ElementsAre("a"));
+    expectAfter(20s, timeOuts);
+}
+
+TEST_F(Connection, EndsARequestThatIsLostAgainAfterItsResendAndGoesOn) {
+    const struct {
+        Fault fault;
+        int afterRows;
+        Duration deadline;
+    } lasting[] = {
+        {Fault::Garbage, 0, 0s},    {Fault::Close, 1, 0s},      {Fault::Silence, 1, 20s},   {Fault::Silence, 0, 30s},
+        {Fault::Truncated, 0, 15s}, {Fault::Truncated, 3, 20s}, {Fault::Oversized, 0, 15s},
+    };
+    const int& failures = count(CoreConst::NETWORK_DISABLE);
+    for (const auto& [fault, afterRows, deadline] : lasting) {
+        SCOPED_TRACE(testing::Message() << int(fault) << " after " << afterRows);
         first.clear();
-        ask(FIRST, {"TEST.Huge"});
-        expectAfter(15s, timeOuts);
-        EXPECT_THAT(first, IsEmpty());
+        second.clear();
+        server.forgetRequests();
+        server.failAlways(ROWS, fault, afterRows);
+        ask(FIRST, {ROWS});
+        device.settle();
+
+        // One deadline, the reconnection, and the deadline of the resend.
+        device.advance(deadline + 3s + deadline - 1ms);
+        EXPECT_THAT(first, Not(Contains("failed")));
+        device.advance(1ms);
+        EXPECT_EQ(first, allRows.first(afterRows) << "failed");
+        EXPECT_THAT(server.requests(ROWS), SizeIs(2));
+        EXPECT_FALSE(Global::isBusy);
+
+        ask(SECOND, {ECHO, "next"});
         device.advance(1min);
-        EXPECT_THAT(first, ElementsAre("failed"));
-        EXPECT_THAT(server.requests("TEST.Huge"), SizeIs(2 * round));
+        EXPECT_THAT(second, ElementsAre("next", "end"));
+        EXPECT_THAT(server.requests(ROWS), SizeIs(2));
+        EXPECT_THAT(server.requests(CmdStr::CHK_PASSWD), SizeIs(2));
+
+        server.mend(ROWS);
+        first.clear();
+        ask(FIRST, {ROWS});
+        device.settle();
+        EXPECT_EQ(first, allRows);
     }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(Connection, UsesUpItsAttemptsOnAServerThatBreaksEveryLogin) {
+    const int& surrenders = count(CoreConst::NETWORK_DISABLE);
+    server.failAlways(CmdStr::CHK_PASSWD, Fault::Garbage);
+    server.closeConnections();
+    device.advance(10min);
+    EXPECT_EQ(surrenders, 1);
+    EXPECT_THAT(server.requests(CmdStr::CHK_PASSWD), SizeIs(10));
+    EXPECT_TRUE(device.isIdle());
 }
 
 TEST_F(Connection, TakesSilenceAsTheAnswerOfTheRealTimeQuery) {

@@ -12,9 +12,10 @@ constexpr struct {
     Fault fault;
     const char* name;
 } FAULTS[] = {
-    {Fault::ErrorStatus, "an error"}, {Fault::OneByteError, "\"E\""}, {Fault::OneByteError, "\"E\""},
-    {Fault::Silence, "silence"},      {Fault::Close, "a close"},      {Fault::Garbage, "garbage"},
-    {Fault::Oversized, "too much"},   {Fault::SplitBytes, "splits"},  {Fault::SplitBytes, "splits"},
+    {Fault::ErrorStatus, "an error"}, {Fault::OneByteError, "\"E\""},      {Fault::OneByteError, "\"E\""},
+    {Fault::Silence, "silence"},      {Fault::Close, "a close"},           {Fault::Garbage, "garbage"},
+    {Fault::Oversized, "too much"},   {Fault::Truncated, "half a packet"}, {Fault::SplitBytes, "splits"},
+    {Fault::SplitBytes, "splits"},
 };
 
 /// The longest is beyond the app's patience.

@@ -1,0 +1,56 @@
+#include "shared/state/Global.h"
+#include "support/Parent.h"
+
+#include <QRegularExpression>
+
+namespace tendrel {
+namespace {
+
+constexpr auto COUNTS = TendrelCmdStr::GET_TODAY_TASK_NUM_F;
+
+/// The gauge shows what came before the fault: nothing, or the first of the two rows.
+const struct {
+    Fault fault;
+    int afterRows;
+    Duration deadline;
+    const char* gauge;
+} LASTING[] = {
+    {Fault::Garbage, 0, 0s, "0%"}, {Fault::Silence, 1, 20s, "100%"}, {Fault::Truncated, 0, 15s, "0%"},
+    {Fault::Close, 1, 0s, "100%"}, {Fault::Oversized, 0, 15s, "0%"},
+};
+
+struct LastingFault : AppTest {
+    LastingFault() { server.on(COUNTS, standin::Answer::rows({{"yy.W", 0, 4}, {"yy.E", 4, 0}})); }
+
+    bool showsExpiry() { return !parent.texts().filter(QRegularExpression("^预计到期日：.")).isEmpty(); }
+};
+
+TEST_F(LastingFault, OfOneCommandCostsOnlyTheScreenThatNeedsIt) {
+    parent.signIn();
+    for (const auto& [fault, afterRows, deadline, gauge] : LASTING) {
+        SCOPED_TRACE(testing::Message() << int(fault) << " after " << afterRows);
+        server.forgetRequests();
+        server.failAlways(COUNTS, fault, afterRows);
+        parent.openTab("me").openTab("home");
+        EXPECT_THAT(parent.texts(), Not(Contains("50%")));
+
+        // One deadline, the reconnection, and the deadline of the resend.
+        parent.advance(deadline + 3s + deadline);
+        EXPECT_THAT(parent.texts(), AllOf(Contains(gauge), Not(Contains("50%"))));
+        EXPECT_FALSE(Global::isBusy);
+        EXPECT_THAT(server.requests(COUNTS), SizeIs(2));
+
+        parent.openTab("me").advance(5s);
+        EXPECT_TRUE(showsExpiry());
+        parent.openTab("home").advance(2 * deadline + 5s);
+        EXPECT_THAT(parent.texts(), Contains(gauge));
+
+        server.mend(COUNTS);
+        parent.drag({160, 100}, {160, 400}).advance(2s);
+        EXPECT_THAT(parent.texts(), Contains("50%"));
+    }
+    EXPECT_THAT(parent.toasts(), Each(AnyOf("发送超时", "网络故障")));
+}
+
+} // namespace
+} // namespace tendrel
