@@ -81,7 +81,8 @@ void SaveTempFileMediator::failWrite() {
 void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
     auto& download = temp.remoteFileLoadVO;
     writeFailed_ = false;
-    if (!dataError_.isEmpty())
+    // A chunk request that the link has given up on would fail again from the next offset, and hold the link.
+    if (!dataError_.isEmpty() || end.wasAbandoned())
         return stop();
     if (download.isEnd || Extent(end).reachesTotal() || !download.isModified)
         return settle(end, temp);
@@ -118,6 +119,8 @@ void SaveTempFileMediator::restart(const SaveTempFileVO& temp) {
 
     download.position = 0;
     download.isEnd = download.isModified = false;
+    // The file starts afresh, so a write that failed before says nothing of the chunks to come.
+    writeFailed_ = false;
     sendNotification(CoreConst::CALL_BACK_COMMAND, download);
 }
 

@@ -47,6 +47,17 @@ struct Download : TestDownloads {
         });
     }
 
+    /// As if the disk were full beyond that size.
+    void fetchWithRoomFor(rlim_t room) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        const rlimit full{room, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        fetch();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+    }
+
     /// Checks the outcome, and clears the way for the next case.
     void expectArrived() {
         EXPECT_TRUE(readFile(inStorage(LOCAL)) == file);
@@ -187,6 +198,24 @@ TEST_F(Download, StopsAtAnErrorUnlessTheExchangeBroughtData) {
     }
 }
 
+TEST_F(Download, StopsWhenAChunkRequestIsLostAgainAfterItsResendAndLaterResumes) {
+    for (const auto& [fault, afterRows] : {std::pair{Fault::Garbage, 1}, {Fault::Silence, 2}, {Fault::Close, 0}}) {
+        server.forgetRequests();
+        server.failAlways(COMMAND, fault, afterRows);
+        fetch();
+        device.advance(2min);
+        expectStopped();
+        EXPECT_THAT(askedOffsets(), ElementsAre(0, 0));
+        EXPECT_EQ(fileSize(inStorage(TEMP)), afterRows * CHUNK);
+
+        server.mend(COMMAND);
+        server.forgetRequests();
+        fetch();
+        EXPECT_EQ(askedOffsets().value(0), afterRows * CHUNK);
+        expectArrived();
+    }
+}
+
 TEST_F(Download, NeverTakesAShortFileForComplete) {
     const Answer nothingMore = Answer::rows({}, {100'000, 5'000});
     const Answer sameChunkForEver = Answer::rows({{100'000, 5'000, 5'000, file.left(5'000)}}, {100'000, 5'000});
@@ -284,9 +313,6 @@ TEST_F(Download, IsNotResentAfterAReloginOnceCancelled) {
 }
 
 TEST_F(Download, LeavesNothingUnderTheFinalNameWhenTheDiskFills) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
     // The larger files fill the disk while chunks are still coming.
     const std::pair<qsizetype, rlim_t> cases[] = {
         {100'000, 1'000}, {100'000, 20'000}, {100'000, 99'999}, {3'000'000, 1'500'000}, {3'000'000, 2'999'999}};
@@ -294,15 +320,19 @@ TEST_F(Download, LeavesNothingUnderTheFinalNameWhenTheDiskFills) {
         SCOPED_TRACE(room);
         file = content(size);
         server.files().add(REMOTE, file);
-        const rlimit full{room, unlimited.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-        fetch();
-        setrlimit(RLIMIT_FSIZE, &unlimited);
+        fetchWithRoomFor(room);
         expectStopped();
 
         fetch();
         expectArrived();
     }
+}
+
+TEST_F(Download, WritesTheChunksOfTheExchangeThatStartsAgainAfterTheLastWriteFailed) {
+    fetchWithRoomFor(99'999);
+    EXPECT_THAT(askedOffsets(), ElementsAre(0, 3 * CHUNK, 6 * CHUNK, 0));
+    EXPECT_EQ(fileSize(inStorage(TEMP)), 3 * CHUNK);
+    expectStopped();
 }
 
 TEST_F(Download, FailsWhenTheFileCannotTakeItsFinalName) {
