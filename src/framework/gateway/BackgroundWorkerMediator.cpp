@@ -37,8 +37,11 @@ BackgroundWorkerMediator::BackgroundWorkerMediator(Facade& backFacade) : Mediato
     handle(SET_OPERID, [](quint32 id) { PackData::app.head.dwOperID = id; });
     handle(UPDATE_PLAYER, [](const std::shared_ptr<Player>& player) { Global::player = player; });
 
-    for (const auto name : {SEND_11, SEND_1N})
-        handle(name, [this, name](const SendCommandVO& request) { admit(name, request); });
+    for (const auto name : {SEND_11, SEND_1N}) {
+        onName(name.name, [this, name](const Notification& notification) {
+            traceHandling(name.name, [&] { return admit(name, notification.bodyAs<SendCommandVO>()); });
+        });
+    }
     handle(BG_SEND_COMPLETE, [this](const DataResultVO& package) { deliver(package); });
     handle(SEND_QUEUE, [this] { releaseHeldBack(); });
     handle(BG_RESEND, [this](const Fields& fields) {
@@ -72,11 +75,18 @@ BackgroundWorkerMediator::BackgroundWorkerMediator(Facade& backFacade) : Mediato
 
 void BackgroundWorkerMediator::handleName(std::string_view name, Handler handler) {
     onName(name, [name, handler = std::move(handler)](const Notification& notification) {
-        const auto word = [](bool flag) { return flag ? "true" : "false"; };
-        trace(QString("handle") + word(Global::isBeating) + word(Global::isBusy) + QString::fromUtf8(name), NAME);
-        handler(notification);
-        trace("handleNotification e", NAME);
+        traceHandling(name, [&] {
+            handler(notification);
+            return true;
+        });
     });
+}
+
+void BackgroundWorkerMediator::traceHandling(std::string_view name, const std::function<bool()>& handler) {
+    const auto word = [](bool flag) { return flag ? "true" : "false"; };
+    trace(QString("handle") + word(Global::isBeating) + word(Global::isBusy) + QString::fromUtf8(name), NAME);
+    if (handler())
+        trace("handleNotification e", NAME);
 }
 
 void BackgroundWorkerMediator::carryDown(const Notification& notification) {
@@ -98,19 +108,25 @@ void BackgroundWorkerMediator::announceBackground() {
     sendNotification(SOCKET_INIT, {.resend = true});
 }
 
-void BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO request) {
+bool BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO request) {
     const bool isSilent = request.type == SendCommandVO::SILENT;
-    if (isSilent && slot_.isBusy())
-        return deliverReply(facade(), request, {.isEnd = true, .isErr = true, .type = DataResultVO::BUSY});
-    if (request.type & SendCommandVO::QUEUE)
-        return sendNotification(SILENT_SEND, request);
+    if (isSilent && slot_.isBusy()) {
+        deliverReply(facade(), request, {.isEnd = true, .isErr = true, .type = DataResultVO::BUSY});
+        return false;
+    }
+    if (request.type & SendCommandVO::QUEUE) {
+        sendNotification(SILENT_SEND, request);
+        return false;
+    }
     if ((slot_.request() && !slot_.isSilent()) || slot_.heldBackRequest())
         return refuse(request);
 
     request.sendParameters = PackData::app.CmdIStr;
     sendNotification(isSilent ? Notification(SHOW_LOADING) : Notification(LOADING, true));
-    if (slot_.isSilent())
-        return slot_.holdBackRequest(request);
+    if (slot_.isSilent()) {
+        slot_.holdBackRequest(request);
+        return true;
+    }
 
     slot_.occupy(request);
     carryDown({name,
@@ -119,17 +135,21 @@ void BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO re
                 .byteIdx = request.byteIdx,
                 .sendParameters = request.sendParameters,
                 .sendEncode = request.sendEncode}});
+    return true;
 }
 
-void BackgroundWorkerMediator::refuse(const SendCommandVO& request) {
-    if (request.essential)
-        return sendNotification(SILENT_SEND, request);
+bool BackgroundWorkerMediator::refuse(const SendCommandVO& request) {
+    if (request.essential) {
+        sendNotification(SILENT_SEND, request);
+        return false;
+    }
     const auto& heldBack = slot_.heldBackRequest();
     const auto& rival = heldBack ? *heldBack : *slot_.request();
     trace((heldBack ? "重复点击2 " : "重复点击 ") + rival.receiveNotification.text() + ' ' +
               request.receiveNotification.text(),
           NAME);
     reportDropped(request);
+    return true;
 }
 
 void BackgroundWorkerMediator::deliver(DataResultVO package) {

@@ -19,13 +19,17 @@ private:
     template <class Body, class Function>
     void handle(Topic<Body> topic, Function handler);
     void handleName(std::string_view name, Handler handler);
+    /// With the trace lines around it. `handler` tells whether it ended as usual: the exits that answer "busy" or
+    /// hand the request to the silent queue write no closing line.
+    static void traceHandling(std::string_view name, const std::function<bool()>& handler);
     void carryDown(const Notification& notification);
 
     void startBackground(const StartupOptions& options);
     void announceBackground();
 
-    void admit(Topic<SendCommandVO> name, SendCommandVO request);
-    void refuse(const SendCommandVO& request);
+    /// Whether it ended as usual.
+    bool admit(Topic<SendCommandVO> name, SendCommandVO request);
+    bool refuse(const SendCommandVO& request);
     void deliver(DataResultVO package);
     void deliverEnd(DataResultVO package);
     void releaseHeldBack();

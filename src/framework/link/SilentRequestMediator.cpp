@@ -83,7 +83,9 @@ void SilentRequestMediator::receive(const DataResultVO& package) {
 }
 
 void SilentRequestMediator::complete(const SendCommandVO& request, const DataResultVO& package) {
-    sendNotification(CoreConst::SILENT_SENDED, request);
+    auto sent = request;
+    sent.type = SendCommandVO::SILENT;
+    sendNotification(CoreConst::SILENT_SENDED, sent);
     // Before the delivery, so that a request which the handler makes stays in the queue.
     dropIf([&](const SendCommandVO& waiting) { return supersedes(request, waiting); });
     deliverReply(facade(), request, package);

@@ -12,6 +12,8 @@ namespace tendrel {
 class SocketProxy final : public Proxy {
 public:
     static constexpr auto NAME = "SocketProxy";
+    /// The name of a second connection, which nothing registers.
+    static constexpr auto IM_NAME = "IMSocketProxy";
     static constexpr int RECONNECT_MAX_TIMES = 10;
 
     explicit SocketProxy(PackData& packData);

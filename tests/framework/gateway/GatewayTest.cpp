@@ -1,5 +1,6 @@
 #include "framework/link/Conversation.h"
 #include "framework/link/Packet.h"
+#include "shared/records/RecordVO.h"
 #include "shared/records/RemoteFileLoadVO.h"
 #include "shared/state/Global.h"
 
@@ -51,6 +52,19 @@ TEST_F(Gateway, AnswersASecondSilentRequestWithBusy) {
     ASSERT_THAT(second, ElementsAre("failed"));
     EXPECT_EQ(packages[0].type, "busy");
     EXPECT_THAT(server.commands(), ElementsAre(ROWS));
+}
+
+TEST_F(Gateway, ClosesItsTraceOfARequestUnlessItAnsweredBusyOrHandedItToTheQueue) {
+    const auto& records = record(CoreConst::FLOW_RECORD);
+    ask(FIRST, {ROWS}, silent);
+    ask(SECOND, {ECHO}, silent);
+    ask(THIRD, {ECHO}, {.type = SendCommandVO::QUEUE});
+    QStringList lines;
+    for (const auto& line : records)
+        if (line.mark == "BackgroundWorkerMediator")
+            lines.append(line.cmd);
+    EXPECT_THAT(lines, ElementsAre("handlefalsefalseCoresend1N", "handleNotification e", "handletruetrueCoresend1N",
+                                   "handletruetrueCoresend1N"));
 }
 
 TEST_F(Gateway, HoldsOneRequestAndTheLastDownloadBackBehindASilentRequest) {

@@ -23,6 +23,15 @@ TEST_F(SilentQueue, SendsOneAfterAnotherWhateverEachEndsWith) {
     EXPECT_TRUE(device.isIdle());
 }
 
+TEST_F(SilentQueue, AnnouncesEachCompletedRequestAsTheSilentOneItSent) {
+    const auto& completed = record(CoreConst::SILENT_SENDED);
+    ask(FIRST, {ECHO, "one"}, queued(SendCommandVO::SCREEN));
+    device.settle();
+    ASSERT_THAT(completed, SizeIs(1));
+    EXPECT_EQ(completed[0].type, SendCommandVO::SILENT);
+    EXPECT_EQ(completed[0].receiveNotification, FIRST);
+}
+
 TEST_F(SilentQueue, TriesEveryHalfSecondWhileTheGatewayIsBusy) {
     ask(FIRST, {ROWS});
     ask(SECOND, {ECHO, "queued"}, queued());
