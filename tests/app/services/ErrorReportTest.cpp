@@ -58,6 +58,16 @@ TEST_F(ErrorReport, ThatIsRefusedFailsOrCannotBeSentIsDroppedAndCausesNoOther) {
     EXPECT_THAT(server.requests(), SizeIs(1));
 }
 
+TEST_F(ErrorReport, WhoseAnswerIsLostEveryTimeIsSentTwiceAndDropped) {
+    signIn();
+    server.failAlways(CmdStr::Send_FAQ_Info, Fault::Garbage);
+    report("lost");
+    device.advance(5min);
+    EXPECT_THAT(server.requests(CmdStr::Send_FAQ_Info), SizeIs(2));
+    EXPECT_THAT(server.requests(CmdStr::CHK_PASSWD), SizeIs(2));
+    EXPECT_TRUE(device.isIdle());
+}
+
 TEST_F(ErrorReport, OfTheBackgroundCoreGoesOutAsTheOperator) {
     signIn();
     core.sendNotification(CoreConst::SEND_ERR, "oops");

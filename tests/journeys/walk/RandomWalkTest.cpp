@@ -54,12 +54,10 @@ QStringList strayFiles(const Directories& roots) {
     return stray;
 }
 
-struct RandomWalk : TestWithParam<quint32> {};
-
-TEST_P(RandomWalk, BreaksNothing) {
-    std::cout << "To replay this walk: " << SEED_VARIABLE << '=' << GetParam()
-              << " journeys-tests --gtest_filter='*BreaksNothing*'" << std::endl;
-    Walker walker(GetParam());
+void walk(quint32 seed, Walker::Server server, const char* test) {
+    std::cout << "To replay this walk: " << SEED_VARIABLE << '=' << seed << " journeys-tests --gtest_filter='*" << test
+              << "*'" << std::endl;
+    Walker walker(seed, server);
     Parent& parent = walker.parent();
     const Directories& roots = parent.directories();
     const QStringList packaged = filesBelow(roots.application);
@@ -79,11 +77,21 @@ TEST_P(RandomWalk, BreaksNothing) {
         std::cout << "The app has ended." << std::endl;
     } else {
         walker.calmDown();
-        EXPECT_TRUE(comesBackToALoadedScreen(parent));
+        EXPECT_TRUE(comesBackToALoadedScreen(parent, walker.brokenCommand()));
     }
     EXPECT_THAT(damagedSettings(roots), IsEmpty());
     EXPECT_THAT(strayFiles(roots), IsEmpty());
     EXPECT_EQ(filesBelow(roots.application), packaged);
+}
+
+struct RandomWalk : TestWithParam<quint32> {};
+
+TEST_P(RandomWalk, BreaksNothing) {
+    walk(GetParam(), Walker::Server::Erratic, "BreaksNothing");
+}
+
+TEST_P(RandomWalk, LosesOnlyTheScreensOfACommandThatAlwaysFails) {
+    walk(GetParam(), Walker::Server::OneBroken, "LosesOnlyTheScreens");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, RandomWalk, ValuesIn(seeds()), PrintToStringParamName());

@@ -3,6 +3,7 @@
 #include "app/state/MyTools.h"
 #include "journeys/walk/Sight.h"
 #include "platform/controls/Alert.h"
+#include "shared/state/Global.h"
 
 #include <QRegularExpression>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int MOST_MOVES = 40;
 /// Long enough for a request that was lost to time out.
 constexpr Duration PATIENCE = 35s;
+/// Long enough for a few requests to be lost, sent again and lost again.
+constexpr Duration LONGEST_FAILURE = 4min;
 
 /// These have no way out, and nobody comes to them but the walker.
 const QStringList DEAD_ENDS{"TestScreen", "Test2Screen", "TimeLimitScreen", "TaskSituationScreen"};
@@ -62,13 +65,23 @@ bool offersLogin(Parent& parent) {
     return button && button->isTouchable() && !popUp(parent);
 }
 
+/// Whether it comes true before a request that the server breaks every time would have been given up.
+bool waitUntil(Parent& parent, const std::function<bool()>& isDone) {
+    for (Duration waited = 0s; waited < LONGEST_FAILURE; waited += 1s) {
+        if (isDone())
+            return true;
+        parent.advance(1s);
+    }
+    return isDone();
+}
+
 AssertionResult stuck(Parent& parent, const char* how) {
     return AssertionFailure() << how << ": " << qPrintable(summary(parent) + " | " + parent.texts().join(" | "));
 }
 
 } // namespace
 
-AssertionResult comesBackToALoadedScreen(Parent& parent) {
+AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) {
     parent.advance(PATIENCE);
     for (int moves = 1; !offersLogin(parent); ++moves) {
         if (moves > MOST_MOVES)
@@ -78,12 +91,29 @@ AssertionResult comesBackToALoadedScreen(Parent& parent) {
         parent.advance(moves % 10 == 0 ? PATIENCE : 1s);
     }
 
-    parent.signIn();
+    // What a screen asks for from here on tells whether it needs the broken command.
+    parent.server.forgetRequests();
+    const auto needsBroken = [&] { return !broken.isEmpty() && parent.server.commands().contains(broken); };
+    parent.submitNumber(School::ONE_CHILD_PHONE);
+    waitUntil(parent, [&] { return !parent.screen().isEmpty() || offersLogin(parent); });
+    if (parent.screen().isEmpty())
+        return needsBroken() ? AssertionSuccess() : stuck(parent, "The desktop did not open");
     if (parent.screen() != "TaskDoInfScreen")
         return stuck(parent, "The home tab did not open");
+    if (!waitUntil(parent, [] { return !Global::isBusy; }))
+        return stuck(parent, "The home tab holds the link");
+
+    parent.server.forgetRequests();
     parent.openTab("me");
-    if (parent.texts().filter(QRegularExpression("^预计到期日：.")).isEmpty())
-        return stuck(parent, "The menu did not load");
+    if (!waitUntil(parent, [&] { return !parent.texts().filter(QRegularExpression("^预计到期日：.")).isEmpty(); })) {
+        if (!needsBroken())
+            return stuck(parent, "The menu did not load");
+        if (Global::isBusy)
+            return stuck(parent, "The menu holds the link");
+    }
+    parent.openTab("home");
+    if (parent.screen() != "TaskDoInfScreen")
+        return stuck(parent, "The tabs lead nowhere");
     return AssertionSuccess();
 }
 

@@ -2,6 +2,7 @@
 
 #include "journeys/walk/Texts.h"
 #include "platform/runtime/Runtime.h"
+#include "shared/names/CmdStr.h"
 
 namespace tendrel::walk {
 namespace {
@@ -17,6 +18,9 @@ constexpr struct {
     {Fault::Oversized, "too much"},   {Fault::Truncated, "half a packet"}, {Fault::SplitBytes, "splits"},
     {Fault::SplitBytes, "splits"},
 };
+/// Those before the splits, which are no fault.
+constexpr std::size_t LASTING_FAULTS = 8;
+static_assert(FAULTS[LASTING_FAULTS].fault == Fault::SplitBytes);
 
 /// The longest is beyond the app's patience.
 constexpr std::array<Duration, 6> DELAYS{20ms, 200ms, 700ms, 1500ms, 4s, 40s};
@@ -48,6 +52,22 @@ void Saboteur::relent() {
         server_.release(command);
 }
 
+void Saboteur::breakForGood(int nth) {
+    commandsUntilBroken_ = nth;
+}
+
+void Saboteur::breakIfDue(const QString& command) {
+    // Without its login the app can do nothing at all.
+    if (commandsUntilBroken_ == 0 || command == CmdStr::CHK_PASSWD || watched_.contains(command) ||
+        --commandsUntilBroken_ > 0)
+        return;
+    const auto [fault, name] = dice_.pick(std::span(FAULTS).first(LASTING_FAULTS));
+    const int afterRows = dice_.pick({0, 0, 1, 8});
+    broken_ = command;
+    server_.failAlways(command, fault, afterRows);
+    note_(QString("meets a server that answers every %1 with %2 after %3 rows").arg(command, name).arg(afterRows));
+}
+
 void Saboteur::watch(const QString& command) {
     if (!watched_.insert(command).second)
         return;
@@ -59,6 +79,7 @@ void Saboteur::watch(const QString& command) {
 
 void Saboteur::receive(const standin::Request& request) {
     note_("asks " + request.command());
+    breakIfDue(request.command());
     watch(request.command());
     if (dice_.percent(percent_))
         delay(request.command());

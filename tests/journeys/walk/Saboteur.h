@@ -17,11 +17,16 @@ public:
 
     /// Closes the connections and refuses new ones for that long.
     void cutOff(Duration time);
-    /// From now on the server is there, and answers at once and truly.
+    /// From now on the server is there, and answers at once and truly, but for the command broken for good.
     void relent();
+    /// The command that the app asks for as its `nth` will fail in one way on every send, from then on.
+    void breakForGood(int nth);
+    /// Empty until then.
+    const QString& broken() const { return broken_; }
 
 private:
     void watch(const QString& command);
+    void breakIfDue(const QString& command);
     void receive(const standin::Request& request);
     void delay(const QString& command);
     standin::Answer spoil(standin::Answer answer);
@@ -33,6 +38,8 @@ private:
     int percent_;
     std::function<void(const QString&)> note_;
     std::set<QString> watched_;
+    int commandsUntilBroken_ = 0;
+    QString broken_;
     Subscription outage_;
 };
 

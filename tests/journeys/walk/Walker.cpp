@@ -29,11 +29,13 @@ QString spelled(QPointF place) {
 
 } // namespace
 
-Walker::Walker(quint32 seed)
+Walker::Walker(quint32 seed, Server server)
     : dice_(seed), parent_(dice_.pick(SCREEN_SIZES)),
       saboteur_(parent_.server, Dice(~seed), dice_.pick(FAULT_PERCENTS),
                 [this](const QString& text) { note("  the app " + text); }) {
     chance().seed(seed);
+    if (server == Server::OneBroken)
+        saboteur_.breakForGood(dice_.between(1, 8));
     // HTTP runs in a thread of its own, outside the stepped time. This address fails without it.
     parent_.settings().distributionUrl = "unreachable://updates";
     parent_.settings().staticFileUrl.clear();

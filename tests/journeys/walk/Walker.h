@@ -9,8 +9,13 @@ namespace tendrel::walk {
 /// Someone who uses the app at random, against a server that misbehaves. All of it follows from the seed.
 class Walker final : public virtual Owner {
 public:
+    enum class Server {
+        Erratic,   ///< It spoils answers at random.
+        OneBroken, ///< It also breaks one command, chosen by the seed, in one way for good.
+    };
+
     /// Launches the app.
-    explicit Walker(quint32 seed);
+    explicit Walker(quint32 seed, Server server = Server::Erratic);
 
     /// Does one thing and lets some time pass. It prints the step first, so that a crash leaves it behind.
     void step();
@@ -18,6 +23,8 @@ public:
     void calmDown();
 
     Parent& parent() { return parent_; }
+    /// The command that never succeeds, once it has been asked for.
+    const QString& brokenCommand() const { return saboteur_.broken(); }
 
 private:
     void tapSomething();
