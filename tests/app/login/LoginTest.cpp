@@ -51,6 +51,19 @@ TEST_F(Login, IsAutomaticWithARememberedNumber) {
     EXPECT_THAT(parent.toasts(), ElementsAre("登录中...."));
 }
 
+TEST_F(Login, GivesUpAStepThatTheServerBreaksEveryTimeAndOffersTheFormAgain) {
+    for (const auto* step : {TendrelCmdStr::QRY_USER_BY_TEL, TendrelCmdStr::GET_BOSS_PARAM}) {
+        SCOPED_TRACE(step);
+        server.forgetRequests();
+        server.failAlways(step, Fault::Silence);
+        parent.submitNumber(School::ONE_CHILD_PHONE).advance(10min);
+        EXPECT_THAT(server.requests(step), SizeIs(2));
+        EXPECT_TRUE(parent.find("loginBtn")->isTouchable());
+        server.mend(step);
+    }
+    parent.signIn();
+}
+
 TEST_F(Login, NeedsElevenDigits) {
     parent.submitNumber("138-0000-000");
     EXPECT_THAT(parent.toasts(), ElementsAre("请输入11位号码，获取验证码"));

@@ -43,6 +43,14 @@ TEST_F(ChildSelector, TakesTapsAgainAfterAFailure) {
     EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
 }
 
+TEST_F(ChildSelector, OpensTheHomeTabWithoutTheNoticeDotWhenTheCountIsLostForGood) {
+    server.failAlways(NOTICE_COUNT, Fault::Garbage);
+    parent.tap(ELDEST).advance(5s);
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+    EXPECT_FALSE(parent.shows("notifyListTips"));
+    EXPECT_EQ(ViewCache::find<int>(TendrelConst::NOTICE_CNT), nullptr);
+}
+
 TEST_F(ChildSelector, TakesTapsAgainAfterItsRequestWasDropped) {
     parent.tap(ELDEST).advance(1s);
     server.hold(TendrelCmdStr::GET_CUST_DATA);

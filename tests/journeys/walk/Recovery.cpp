@@ -13,10 +13,13 @@ namespace tendrel::walk {
 namespace {
 
 constexpr int MOST_MOVES = 40;
+constexpr int MOST_LOGINS = 3;
 /// Long enough for a request that was lost to time out.
 constexpr Duration PATIENCE = 35s;
 /// Long enough for a few requests to be lost, sent again and lost again.
 constexpr Duration LONGEST_FAILURE = 4min;
+/// Requests of screens and logins that have gone still go out, and each may be lost twice.
+constexpr Duration LONGEST_BACKLOG = 30min;
 
 /// These have no way out, and nobody comes to them but the walker.
 const QStringList DEAD_ENDS{"TestScreen", "Test2Screen", "TimeLimitScreen", "TaskSituationScreen"};
@@ -65,9 +68,9 @@ bool offersLogin(Parent& parent) {
     return button && button->isTouchable() && !popUp(parent);
 }
 
-/// Whether it comes true before a request that the server breaks every time would have been given up.
-bool waitUntil(Parent& parent, const std::function<bool()>& isDone) {
-    for (Duration waited = 0s; waited < LONGEST_FAILURE; waited += 1s) {
+/// Whether it comes true before the requests that the server breaks every time would have been given up.
+bool waitUntil(Parent& parent, const std::function<bool()>& isDone, Duration longest = LONGEST_FAILURE) {
+    for (Duration waited = 0s; waited < longest; waited += 1s) {
         if (isDone())
             return true;
         parent.advance(1s);
@@ -83,6 +86,10 @@ AssertionResult stuck(Parent& parent, const char* how) {
 
 AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) {
     parent.advance(PATIENCE);
+    // A dialog or the next login may be what the link waits for.
+    if (!waitUntil(
+            parent, [&] { return !Global::isBusy || popUp(parent) || offersLogin(parent); }, LONGEST_BACKLOG))
+        return stuck(parent, "The link stays busy");
     for (int moves = 1; !offersLogin(parent); ++moves) {
         if (moves > MOST_MOVES)
             return stuck(parent, "No way leads to the login form");
@@ -94,10 +101,20 @@ AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) 
     // What a screen asks for from here on tells whether it needs the broken command.
     parent.server.forgetRequests();
     const auto needsBroken = [&] { return !broken.isEmpty() && parent.server.commands().contains(broken); };
-    parent.submitNumber(School::ONE_CHILD_PHONE);
-    waitUntil(parent, [&] { return !parent.screen().isEmpty() || offersLogin(parent); });
-    if (parent.screen().isEmpty())
-        return needsBroken() ? AssertionSuccess() : stuck(parent, "The desktop did not open");
+    // A tap while a switch is under way goes nowhere, and the form then still waits for one.
+    for (int tries = 1; parent.screen().isEmpty(); ++tries) {
+        if (tries > MOST_LOGINS)
+            return needsBroken() ? AssertionSuccess() : stuck(parent, "The desktop did not open");
+        parent.submitNumber(School::ONE_CHILD_PHONE);
+        waitUntil(
+            parent, [&] { return !parent.screen().isEmpty() || (offersLogin(parent) && !Global::isBusy); },
+            LONGEST_BACKLOG);
+    }
+    // A login that the walker began may have been the one to finish.
+    if (parent.screen() == "ChildSelectorScreen" && !MyTools::IS_SU) {
+        parent.tapAt({160, 80});
+        waitUntil(parent, [&] { return parent.screen() != "ChildSelectorScreen"; });
+    }
     if (parent.screen() != "TaskDoInfScreen")
         return stuck(parent, "The home tab did not open");
     if (!waitUntil(parent, [] { return !Global::isBusy; }))

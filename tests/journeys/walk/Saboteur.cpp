@@ -18,9 +18,9 @@ constexpr struct {
     {Fault::Oversized, "too much"},   {Fault::Truncated, "half a packet"}, {Fault::SplitBytes, "splits"},
     {Fault::SplitBytes, "splits"},
 };
-/// Those before the splits, which are no fault.
-constexpr std::size_t LASTING_FAULTS = 8;
-static_assert(FAULTS[LASTING_FAULTS].fault == Fault::SplitBytes);
+/// Those that break the exchange. The server's refusals are answers, which each screen takes in its own way.
+constexpr auto LASTING_FAULTS = std::span(FAULTS).subspan(3, 5);
+static_assert(LASTING_FAULTS.front().fault == Fault::Silence && LASTING_FAULTS.back().fault == Fault::Truncated);
 
 /// The longest is beyond the app's patience.
 constexpr std::array<Duration, 6> DELAYS{20ms, 200ms, 700ms, 1500ms, 4s, 40s};
@@ -61,7 +61,7 @@ void Saboteur::breakIfDue(const QString& command) {
     if (commandsUntilBroken_ == 0 || command == CmdStr::CHK_PASSWD || watched_.contains(command) ||
         --commandsUntilBroken_ > 0)
         return;
-    const auto [fault, name] = dice_.pick(std::span(FAULTS).first(LASTING_FAULTS));
+    const auto [fault, name] = dice_.pick(LASTING_FAULTS);
     const int afterRows = dice_.pick({0, 0, 1, 8});
     broken_ = command;
     server_.failAlways(command, fault, afterRows);

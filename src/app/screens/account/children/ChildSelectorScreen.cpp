@@ -64,12 +64,16 @@ void ChildSelectorScreen::choose(const ChildVO& child) {
 
 void ChildSelectorScreen::openHome(const Reply& reply) {
     isPending_ = false;
-    if (reply.failed())
+    // A refusal leaves the choice to the parent. An answer that the link gave up on would be lost on every tap, and
+    // the count only decides the notice dot.
+    if (reply.failed() && !reply.wasAbandoned())
         return;
-    const int unread = reply.integer(1);
-    ViewCache::put(TendrelConst::NOTICE_CNT, unread);
-    if (unread != 0)
-        MyTools::bottomTab->showTip(BottomTab::NOTICE_TIP);
+    if (!reply.failed()) {
+        const int unread = reply.integer(1);
+        ViewCache::put(TendrelConst::NOTICE_CNT, unread);
+        if (unread != 0)
+            MyTools::bottomTab->showTip(BottomTab::NOTICE_TIP);
+    }
     switchTo(Screens::TASK_DO_INF);
 }
 
