@@ -51,17 +51,19 @@ TEST_F(Login, IsAutomaticWithARememberedNumber) {
     EXPECT_THAT(parent.toasts(), ElementsAre("登录中...."));
 }
 
-TEST_F(Login, GivesUpAStepThatTheServerBreaksEveryTimeAndOffersTheFormAgain) {
-    for (const auto* step : {TendrelCmdStr::QRY_USER_BY_TEL, TendrelCmdStr::GET_BOSS_PARAM}) {
-        SCOPED_TRACE(step);
-        server.forgetRequests();
-        server.failAlways(step, Fault::Silence);
-        parent.submitNumber(School::ONE_CHILD_PHONE).advance(10min);
-        EXPECT_THAT(server.requests(step), SizeIs(2));
-        EXPECT_TRUE(parent.find("loginBtn")->isTouchable());
-        server.mend(step);
-    }
-    parent.signIn();
+TEST_F(Login, GivesUpAStepThatTheServerBreaksEveryTime) {
+    server.failAlways(TendrelCmdStr::QRY_USER_BY_TEL, Fault::Silence);
+    parent.submitNumber(School::ONE_CHILD_PHONE).advance(10min);
+    EXPECT_THAT(server.requests(TendrelCmdStr::QRY_USER_BY_TEL), SizeIs(2));
+    EXPECT_TRUE(parent.find("loginBtn")->isTouchable());
+    server.mend(TendrelCmdStr::QRY_USER_BY_TEL);
+
+    // Each parameter is asked for twice, and the desktop opens without them.
+    server.forgetRequests();
+    server.failAlways(TendrelCmdStr::GET_BOSS_PARAM, Fault::Silence);
+    parent.submitNumber(School::ONE_CHILD_PHONE).advance(10min);
+    EXPECT_THAT(server.requests(TendrelCmdStr::GET_BOSS_PARAM), SizeIs(6));
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
 }
 
 TEST_F(Login, NeedsElevenDigits) {
