@@ -9,6 +9,10 @@ void login(const Camera& camera) {
     camera.shoot(parent.launch());
     parent.submitNumber(School::UNKNOWN_PHONE).advance(750ms);
     camera.shoot(parent, "unknown");
+    // The desktop is still on its way.
+    parent.server.hold(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
+    parent.submitNumber(School::ONE_CHILD_PHONE).advance(750ms);
+    camera.shoot(parent, "found");
 }
 
 /// The start-up log stays on the launch picture for as long as the GPU layer does not start.
