@@ -122,6 +122,9 @@ void HomePageMediator::normalInit() {
 }
 
 void HomePageMediator::loginBtnHandle() {
+    // The desktop prepares with this family; a second login would take the link from under it.
+    if (isLeaving_)
+        return;
     if (form_->number().size() != LoginForm::NUMBER_LENGTH)
         return sendNotification(CoreConst::TOAST, {"请输入11位号码，获取验证码"});
     tipReset_.cancel();
@@ -173,6 +176,8 @@ void HomePageMediator::collectChild(const Reply& reply) {
         return rejectNumber();
     MyTools::myChildList = children_;
     sendNotification(WorldConst::STARTUP_APP);
+    if (form_)
+        form_->setBusy(false);
 }
 
 void HomePageMediator::rejectNumber() {

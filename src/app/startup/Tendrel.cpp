@@ -19,9 +19,8 @@ namespace {
 
 constexpr auto LAUNCH_PICTURE = "tendrel/textures/launch.png";
 
-// The log is set for a screen of this many pixels, and scaled to the real one with the launch picture.
+// The log is set across a screen of this many pixels, and scaled to the real one with the launch picture.
 constexpr double LOG_SCREEN_WIDTH = 640;
-constexpr double LOG_MARGIN = 32;
 constexpr QColor LOG_COLOR{0xA3, 0x92, 0x8B};
 
 QString packagedFiles() {
@@ -85,9 +84,8 @@ void Tendrel::showLaunchPicture() {
 void Tendrel::onRegister() {
     const double scale = stage().screenSize().width() / LOG_SCREEN_WIDTH;
     starupInfo_.setFormat({.size = 20, .color = LOG_COLOR, .wordWrap = true, .leading = 4});
-    starupInfo_.setWidth(LOG_SCREEN_WIDTH - 2 * LOG_MARGIN);
+    starupInfo_.setWidth(LOG_SCREEN_WIDTH);
     starupInfo_.setScale(scale);
-    starupInfo_.setPosition(LOG_MARGIN * scale, LOG_MARGIN * scale);
 }
 
 void Tendrel::appendToLog(const QString& text) {

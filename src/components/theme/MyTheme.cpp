@@ -15,7 +15,7 @@ MyTheme::MyTheme() {
                            .label = {.size = 14},
                            .padding = GUTTER,
                            .minWidth = CONTROL_SIZE,
-                           .height = CONTROL_SIZE};
+                           .height = GRID_SIZE};
     labels_[LIST_LABEL] = label(LABEL);
     buttons_[ALPHA_BTN] = {.up = {Palette::TEXT}, .padding = GUTTER, .height = CONTROL_SIZE};
 }

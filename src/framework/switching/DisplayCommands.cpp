@@ -10,10 +10,20 @@
 namespace tendrel {
 namespace {
 
+/// In screen pixels.
 constexpr QPointF ANIMATION_PLACE{700, 220};
 
 /// Made once, and owned by the stage from then on.
 Watched<MovieClip> loadingAnimation;
+
+/// Puts the animation in front of everything. The overlay counts in points, the animation's place and scale in pixels.
+void putInFront(MovieClip& animation) {
+    const double pixels = stage().pixelsPerPoint();
+    const QSizeF frame = animation.texture().size();
+    animation.setPosition(ANIMATION_PLACE / pixels);
+    animation.setSize(frame.width() * Global::widthScale / pixels, frame.height() * Global::heightScale / pixels);
+    stage().overlay().addChild(animation);
+}
 
 } // namespace
 
@@ -31,12 +41,10 @@ void ShowStartupLoadingCommand::execute() {
         const auto* create = std::any_cast<AnimationClass>(&found);
         if (!create)
             return;
-        loadingAnimation = &stage().classicRoot().add((*create)());
-        loadingAnimation->setPosition(ANIMATION_PLACE);
+        loadingAnimation = &stage().overlay().add((*create)());
     }
     loadingAnimation->play();
-    loadingAnimation->setScale(Global::widthScale);
-    stage().classicRoot().addChild(*loadingAnimation);
+    putInFront(*loadingAnimation);
 }
 
 void HideStartupLoadingCommand::execute() {

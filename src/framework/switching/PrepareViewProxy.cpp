@@ -26,8 +26,9 @@ public:
 
 } // namespace
 
-void PrepareViewProxy::setViews(ScreenBatch views) {
+void PrepareViewProxy::setViews(ScreenBatch views, QString type) {
     views_ = std::move(views);
+    type_ = std::move(type);
     currentIdx_ = 0;
 }
 
@@ -35,7 +36,7 @@ void PrepareViewProxy::doPrepare() {
     stopForwarding();
     if (currentIdx_ == views_.size()) {
         currentIdx_ = 0;
-        sendNotification(WorldConst::SCREEN_PREPARE_DATA_COMPLETE, views_);
+        sendNotification(WorldConst::SCREEN_PREPARE_DATA_COMPLETE, views_, type_);
         return;
     }
 
@@ -53,7 +54,7 @@ void PrepareViewProxy::doAssetsLoad() {
     if (views_.empty())
         return;
     if (currentIdx_ == views_.size()) {
-        sendNotification(WorldConst::SCREEN_PREPARE_COMPLETE, std::exchange(views_, {}));
+        sendNotification(WorldConst::SCREEN_PREPARE_COMPLETE, std::exchange(views_, {}), type_);
         return;
     }
 

@@ -12,7 +12,8 @@ public:
 
     /// Empty while no batch is in progress.
     const ScreenBatch& views() const { return views_; }
-    void setViews(ScreenBatch views);
+    /// The request's type goes with the batch to its show step, which may wait while later requests are admitted.
+    void setViews(ScreenBatch views, QString type = {});
     bool isPreparing(const ScreenEntry& entry) const { return entry && entry == preparing_; }
 
     void doPrepare();
@@ -24,6 +25,7 @@ private:
     void stopForwarding();
 
     ScreenBatch views_;
+    QString type_;
     std::size_t currentIdx_ = 0;
     ScreenEntry preparing_;
 };

@@ -42,12 +42,6 @@ SortedRequest sort(const ScreenBatch& request) {
     return sorted;
 }
 
-HistoryMode historyMode(const QString& type) {
-    if (type == WorldConst::POP)
-        return HistoryMode::Pop;
-    return type == WorldConst::REPLACE ? HistoryMode::Replace : HistoryMode::Push;
-}
-
 bool isPlaceholder(const Mediator& screen) {
     return dynamic_cast<const CleanGpuMediator*>(&screen) || dynamic_cast<const CleanCpuMediator*>(&screen);
 }
@@ -74,14 +68,11 @@ void SwitchScreenCommand::execute(const ScreenBatch& request, const QString& typ
         return;
     }
 
-    // A switch that waits to be shown keeps its mode: only floating views can be admitted meanwhile.
-    if (!Global::isSwitching)
-        switchScreenProxy().setPushStackType(historyMode(type));
     if (holdsSwitch(show)) {
         sendNotification(WorldConst::SET_MODAL, true);
         Global::isSwitching = true;
     }
-    batch.setViews(show);
+    batch.setViews(show, type);
     batch.doPrepare();
 }
 

@@ -10,6 +10,12 @@
 
 namespace tendrel {
 
+HistoryMode historyMode(const QString& requestType) {
+    if (requestType == WorldConst::POP)
+        return HistoryMode::Pop;
+    return requestType == WorldConst::REPLACE ? HistoryMode::Replace : HistoryMode::Push;
+}
+
 SwitchScreenProxy& switchScreenProxy() {
     return *Facade::core().retrieveProxy<SwitchScreenProxy>();
 }

@@ -17,6 +17,9 @@ struct LayerState {
 /// What the switch in progress does to the history.
 enum class HistoryMode { Pop, Push, Replace };
 
+/// The mode of a request of that type: none, "pop" or "replace".
+HistoryMode historyMode(const QString& requestType);
+
 /// Keeps the state of the two layers, and puts the screens of a prepared batch on them.
 class SwitchScreenProxy final : public Proxy {
 public:

@@ -39,8 +39,8 @@ bool GpuStepCommand::postponed(const Notification& step) {
     return true;
 }
 
-void ScreenPrepareDataCompleteCommand::execute(const ScreenBatch& batch) {
-    if (postponed({WorldConst::SCREEN_PREPARE_DATA_COMPLETE, batch}))
+void ScreenPrepareDataCompleteCommand::execute(const ScreenBatch& batch, const QString& type) {
+    if (postponed({WorldConst::SCREEN_PREPARE_DATA_COMPLETE, batch, type}))
         return;
     trace("prpare data complete", "ScreenPrepareDataCompleteCommand");
     facade().registerCommand<SwitchScreenCompleteCommand>(WorldConst::SWITCH_SCREEN_COMPLETE);
@@ -73,9 +73,10 @@ void ScreenAssetsLoadedCommand::execute() {
     facade().retrieveProxy<PrepareViewProxy>()->doAssetsLoad();
 }
 
-void ScreenPrepareCompleteCommand::execute(const ScreenBatch& batch) {
-    if (postponed({WorldConst::SCREEN_PREPARE_COMPLETE, batch}))
+void ScreenPrepareCompleteCommand::execute(const ScreenBatch& batch, const QString& type) {
+    if (postponed({WorldConst::SCREEN_PREPARE_COMPLETE, batch, type}))
         return;
+    switchScreenProxy().setPushStackType(historyMode(type));
     switchScreenProxy().switchViews(batch);
     switchScreenProxy().initScreen(batch);
 }

@@ -21,7 +21,7 @@ protected:
 /// Every screen has its data. The old GPU screen goes, so that its textures are free before the new assets load.
 class ScreenPrepareDataCompleteCommand final : public GpuStepCommand {
 public:
-    void execute(const ScreenBatch& batch);
+    void execute(const ScreenBatch& batch, const QString& type);
 
 private:
     void removeOldGpuScreen();
@@ -33,10 +33,10 @@ public:
     void execute();
 };
 
-/// Every screen has its assets, and is shown.
+/// Every screen has its assets, and is shown. The type is that of the request, which decides the history.
 class ScreenPrepareCompleteCommand final : public GpuStepCommand {
 public:
-    void execute(const ScreenBatch& batch);
+    void execute(const ScreenBatch& batch, const QString& type);
 };
 
 /// Ends a switch and lets input back. It is registered for one switch at a time.

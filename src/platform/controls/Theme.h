@@ -54,6 +54,8 @@ public:
     static constexpr auto LABEL = "label";
     static constexpr double GUTTER = 12;
     static constexpr double CONTROL_SIZE = 40;
+    /// The least height of a row that a finger hits reliably.
+    static constexpr double GRID_SIZE = 44;
     static constexpr double RADIUS = 8;
 
     Theme();

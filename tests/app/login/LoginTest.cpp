@@ -1,4 +1,6 @@
 #include "app/state/AppStores.h"
+#include "components/text/TendrelTextField.h"
+#include "platform/controls/Button.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/TendrelConst.h"
 #include "support/Parent.h"
@@ -102,6 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
            [](Parent& parent) { parent.settings().password.clear(); }, [](Parent& parent) { parent.server.stop(); },
            [](Parent& parent) { parent.server.failNext(CmdStr::CHK_PASSWD, Fault::Close); },
            [](Parent& parent) { parent.server.failNext(TendrelCmdStr::QRY_USER_BY_TEL, Fault::OneByteError, 1); }));
+
+TEST_F(Login, GivesTheButtonBackAfterALookupButStartsNoSecondLoginWhileTheDesktopPrepares) {
+    server.hold(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
+    parent.submitNumber(School::ONE_CHILD_PHONE).advance(1s);
+    ASSERT_THAT(server.requests(TendrelCmdStr::QRY_LATEST_PNEWS_TIME), SizeIs(1));
+    EXPECT_FALSE(parent.the<Button>().isDisabled());
+
+    parent.tap(parent.the<TendrelTextField>()).pressKey(Qt::Key_Return).advance(1s);
+    server.release(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
+    parent.advance(1s);
+    EXPECT_THAT(server.requests(CmdStr::CHK_PASSWD), SizeIs(1));
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+}
 
 TEST_F(Login, TakesNoValueFromAFailedParameterRequest) {
     server.failNext(TendrelCmdStr::GET_BOSS_PARAM, Fault::OneByteError);

@@ -4,6 +4,7 @@
 #include "framework/switching/Placeholders.h"
 #include "framework/switching/SwitchScreenProxy.h"
 #include "platform/display/Image.h"
+#include "platform/display/TextField.h"
 #include "platform/io/Files.h"
 #include "platform/messaging/Facade.h"
 #include "shared/names/CoreConst.h"
@@ -40,14 +41,17 @@ TEST(Startup, LogsItsStepsAndEndsOnTheFirstScreen) {
                 Contains(HasText(BEFORE_THE_CONTEXT + "初始化gpu渲染层\n注册界面显示模块\n切换首页\n")));
 }
 
-TEST(Startup, ShowsTheLaunchPictureWhileItKeepsAskingForTheGpuContext) {
-    TestDevice device;
+TEST(Startup, ShowsTheLaunchPictureAndTheLogAcrossTheScreenWhileItKeepsAskingForTheGpuContext) {
+    TestDevice device({1080, 1920});
     device.settle();
     stage().setContextLost(true);
     Tendrel::launch();
     device.advance(5s);
     EXPECT_THAT(device.texts(), ElementsAre(BEFORE_THE_CONTEXT));
     EXPECT_EQ(device.the<Image>().stageBounds(), QRectF(0, 0, 320, 568));
+    const QRectF log = device.the<TextField>().stageBounds();
+    EXPECT_EQ(log.topLeft(), QPointF(0, 0));
+    EXPECT_DOUBLE_EQ(log.width(), 320);
     EXPECT_TRUE(device.the<Image>().texture());
 
     stage().setContextLost(false);

@@ -5,7 +5,9 @@
 #include "framework/assets/FileLoadProxy.h"
 #include "framework/switching/DisplayCommands.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 #include "shared/names/CoreConst.h"
+#include "shared/state/Global.h"
 
 namespace tendrel {
 namespace {
@@ -115,10 +117,12 @@ TEST_F(Modules, ThatLackTheScreenLeaveTheAppUsable) {
     EXPECT_EQ(shown(), "B|X");
 }
 
-TEST_F(Modules, MayBringALoadingAnimationThatEverySwitchReuses) {
+TEST_F(Modules, MayBringALoadingAnimationThatEverySwitchReusesInFrontOfEverything) {
     std::vector<MovieClip*> made;
     defineClass(ShowStartupLoadingCommand::ANIMATION_CLASS, ShowStartupLoadingCommand::AnimationClass([&made] {
-                    auto clip = std::make_unique<MovieClip>(std::vector<Texture>(2));
+                    QImage frame(30, 20, QImage::Format_ARGB32_Premultiplied);
+                    frame.fill(Qt::red);
+                    auto clip = std::make_unique<MovieClip>(std::vector{Texture(frame), Texture(frame)});
                     made.push_back(clip.get());
                     return clip;
                 }));
@@ -126,9 +130,15 @@ TEST_F(Modules, MayBringALoadingAnimationThatEverySwitchReuses) {
     ASSERT_EQ(made.size(), 1);
     EXPECT_FALSE(made[0]->isOnStage());
 
+    stage().overlay().add<Sprite>();
     core.sendNotification(CoreConst::SHOW_STARTUP_LOADING);
     ASSERT_EQ(made.size(), 1);
-    EXPECT_TRUE(made[0]->isOnStage());
+    Sprite& front = stage().overlay();
+    EXPECT_EQ(&front.childAt(front.numChildren() - 1), made[0]);
+    // Placed and scaled in screen pixels, and measured here in points.
+    const double pixels = stage().pixelsPerPoint();
+    EXPECT_EQ(made[0]->stageBounds(),
+              QRectF(QPointF(700, 220) / pixels, QSizeF(30 * Global::widthScale, 20 * Global::heightScale) / pixels));
 }
 
 } // namespace

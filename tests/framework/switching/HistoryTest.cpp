@@ -1,4 +1,6 @@
 #include "ProbeScreens.h"
+#include "platform/display/Stage.h"
+#include "shared/names/CoreConst.h"
 
 namespace tendrel {
 namespace {
@@ -63,6 +65,21 @@ TEST_F(BackStep, ReleasesItsLockWhenItsSwitchIsDropped) {
     switchTo({screenEntry({.mediatorClass = MediatorClass::of<Slow>(), .type = SwitchScreenType::Show})});
     stepBack();
     EXPECT_EQ(history(), "AB|XY");
+    EXPECT_TRUE(takesInput());
+}
+
+TEST_F(BackStep, IsNotRepeatedByAFloatingViewShownWhileItWaitsForTheContext) {
+    switchTo({screenEntry<GpuB>(), screenEntry<CpuY>()});
+    Subscription loss = core.listen(*this, CoreConst::SHOW_STARTUP_LOADING, [] { stage().setContextLost(true); });
+    stepBack();
+    loss.cancel();
+    switchTo(
+        {screenEntry({.mediatorClass = MediatorClass::of<Probe<'F', Layer::Gpu>>(), .type = SwitchScreenType::Show})});
+
+    stage().setContextLost(false);
+    device.advance(1s);
+    EXPECT_EQ(history(), "A|X");
+    EXPECT_EQ(shown(), "AF|X");
     EXPECT_TRUE(takesInput());
 }
 

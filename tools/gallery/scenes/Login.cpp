@@ -9,6 +9,22 @@ void login(const Camera& camera) {
     camera.shoot(parent.launch());
     parent.submitNumber(School::UNKNOWN_PHONE).advance(750ms);
     camera.shoot(parent, "unknown");
+    // The desktop is still on its way.
+    parent.server.hold(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
+    parent.submitNumber(School::ONE_CHILD_PHONE).advance(750ms);
+    camera.shoot(parent, "found");
+}
+
+/// The start-up log stays on the launch picture for as long as the GPU layer does not start.
+void startupLog(const Camera& camera) {
+    Parent parent;
+    parent.settle();
+    stage().setContextLost(true);
+    parent.launch().advance(1s);
+    camera.shoot(parent);
+    parent.guard([] { throw Error("The texture atlas tendrel/textures/tendrel.png could not be decoded"); });
+    parent.takeUncaughtErrors();
+    camera.shoot(parent, "failed");
 }
 
 void launch(const Camera& camera) {
@@ -34,7 +50,11 @@ void padPassword(const Camera& camera) {
     camera.shoot(parent, "failed");
 }
 
-const Scenes scenes{{"login", login}, {"launch", launch}, {"fatal-error", fatalError}, {"pad-password", padPassword}};
+const Scenes scenes{{"login", login},
+                    {"startup-log", startupLog},
+                    {"launch", launch},
+                    {"fatal-error", fatalError},
+                    {"pad-password", padPassword}};
 
 } // namespace
 } // namespace tendrel::gallery
