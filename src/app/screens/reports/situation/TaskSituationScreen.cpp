@@ -164,7 +164,7 @@ void TaskSituationScreen::takeCoins(const Reply& reply) {
 
 void TaskSituationScreen::takeDiamonds(const Reply& reply) {
     if (!reply.failed() && reply.status() == Reply::OK)
-        diamon_ = truncateToInt(reply.number(3));
+        diamon_ = reply.wholeNumber(3);
     updateUI();
 }
 
