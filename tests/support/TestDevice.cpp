@@ -1,6 +1,7 @@
 #include "support/TestDevice.h"
 
 #include "platform/display/Image.h"
+#include "platform/display/TextField.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -129,6 +130,19 @@ QStringList TestDevice::texts() {
         if (!object->visibleText().isEmpty())
             shown.append(object->visibleText());
     return shown;
+}
+
+QStringList TestDevice::drawnTexts() {
+    QStringList drawn;
+    for (const DisplayObject* object : shownObjects())
+        if (const QString text = drawnText(*object); !text.isEmpty())
+            drawn.append(text);
+    return drawn;
+}
+
+QString TestDevice::drawnText(const DisplayObject& object) {
+    const auto* field = dynamic_cast<const TextField*>(&object);
+    return field ? field->drawnText() : object.visibleText();
 }
 
 DisplayObject* TestDevice::find(const QString& label) {

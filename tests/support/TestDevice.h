@@ -30,7 +30,11 @@ public:
 
     /// The objects that are visible within the screen, from back to front. One may cover another.
     std::vector<DisplayObject*> shownObjects();
+    /// Each object's whole text, also where it is drawn shortened or cut.
     QStringList texts();
+    /// The texts as they are drawn: shortened, or with lines cut off, where the field lays them out so.
+    QStringList drawnTexts();
+    static QString drawnText(const DisplayObject& object);
     /// Null when nothing on the screen answers to the label, as `tap` understands it.
     DisplayObject* find(const QString& label);
     bool shows(const QString& label) { return find(label) != nullptr; }

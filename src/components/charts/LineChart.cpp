@@ -52,7 +52,7 @@ private:
 };
 
 int valueOf(const ChartRecord& record, const LineChartAxis& series) {
-    return toInt(record.value(series.field));
+    return toWholeNumber(record.value(series.field));
 }
 
 } // namespace

@@ -38,12 +38,30 @@ void TextField::setColor(const QColor& color) {
     setFormat(std::move(colored));
 }
 
+QString TextField::drawnText() const {
+    // A line's characters fill the middle of its height.
+    const double above = (format_.lineHeight() - format_.size) / 2;
+    const QRectF box = contentBounds();
+    const QStringList lines = layout_->lines();
+    QString drawn;
+    for (int i = 0; i < lines.size(); ++i) {
+        const double top = textTop() + layout_->lineTop(i) + above;
+        if (top >= box.top() - 0.5 && top + format_.size <= box.bottom() + 0.5)
+            drawn += lines[i];
+    }
+    return drawn;
+}
+
 void TextField::paint(QPainter& painter) const {
-    const double spare = height() - textSize().height();
     painter.save();
-    painter.translate(0, format_.align & Qt::AlignVCenter ? spare / 2 : format_.align & Qt::AlignBottom ? spare : 0);
+    painter.translate(0, textTop());
     layout_->paint(painter, width());
     painter.restore();
+}
+
+double TextField::textTop() const {
+    const double spare = height() - textSize().height();
+    return format_.align & Qt::AlignVCenter ? spare / 2 : format_.align & Qt::AlignBottom ? spare : 0;
 }
 
 DrawnObject::Face TextField::face() const {

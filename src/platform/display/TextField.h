@@ -22,6 +22,9 @@ public:
     QSizeF textSize() const { return layout_->size(); }
 
     QString visibleText() const override { return text(); }
+    /// The text as it is drawn: shortened where it ends in an ellipsis, and without the lines whose characters the
+    /// field's height cuts.
+    QString drawnText() const;
     void paint(QPainter& painter) const override;
     QByteArray paintKey() const override;
 
@@ -32,6 +35,8 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    /// How far down the first line begins.
+    double textTop() const;
     void layOut();
 
     std::vector<TextSpan> spans_;

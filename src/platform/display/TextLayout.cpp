@@ -55,6 +55,17 @@ public:
         return {width, layout_.lineCount() * lineStep() - format_.leading};
     }
 
+    QStringList lines() const override {
+        QStringList texts;
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const QTextLine line = layout_.lineAt(i);
+            texts.append(layout_.text().mid(line.textStart(), line.textLength()).replace(QChar::LineSeparator, '\n'));
+        }
+        return texts;
+    }
+
+    double lineTop(int index) const override { return index * lineStep(); }
+
     void paint(QPainter& painter, double width) const override {
         const double baseline = (format_.lineHeight() - format_.size) / 2 + BASELINE * format_.size;
         painter.setPen(format_.color);
@@ -109,7 +120,7 @@ private:
 class GlyphLayout final : public TextLayout {
 public:
     GlyphLayout(const QString& text, TextFormat format, std::shared_ptr<const BitmapFont> font)
-        : format_(std::move(format)), font_(std::move(font)), scale_(format_.size / font_->size()) {
+        : text_(text), format_(std::move(format)), font_(std::move(font)), scale_(format_.size / font_->size()) {
         for (const char32_t character : text.toStdU32String()) {
             glyphs_.push_back(font_->glyph(character));
             width_ += glyphs_.back()->advance * scale_;
@@ -117,6 +128,8 @@ public:
     }
 
     QSizeF size() const override { return {width_, format_.lineHeight()}; }
+    QStringList lines() const override { return {text_}; }
+    double lineTop(int) const override { return 0; }
 
     std::pair<double, double> reach(double width) const override {
         const double left = indent(format_, width - width_);
@@ -142,6 +155,7 @@ public:
     }
 
 private:
+    QString text_;
     TextFormat format_;
     std::shared_ptr<const BitmapFont> font_;
     double scale_;

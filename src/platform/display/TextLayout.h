@@ -3,6 +3,7 @@
 #include "platform/display/TextFormat.h"
 
 #include <QSizeF>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -22,6 +23,11 @@ public:
     virtual ~TextLayout() = default;
 
     virtual QSizeF size() const = 0;
+    /// The text of each line as it is drawn, shortened where it ends in an ellipsis. A line that a line break ends
+    /// ends in '\n'; one that was wrapped does not.
+    virtual QStringList lines() const = 0;
+    /// How far down line `index` begins.
+    virtual double lineTop(int index) const = 0;
     /// Each line is aligned within `width`.
     virtual void paint(QPainter& painter, double width) const = 0;
     /// From the left of the leftmost line to the right of the rightmost, when they are aligned within `width`.

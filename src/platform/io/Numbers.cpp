@@ -72,6 +72,10 @@ double toNumber(QStringView text) {
     return parseNumber(text).value_or(0);
 }
 
+int toWholeNumber(QStringView text) {
+    return truncateToInt(toNumber(text));
+}
+
 int truncateToInt(double value) {
     return std::isnan(value) ? 0 : int(std::clamp<double>(value, IntRange::min(), IntRange::max()));
 }

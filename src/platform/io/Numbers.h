@@ -20,6 +20,9 @@ int toInt(QStringView text);
 int toInt(std::optional<qint64> integer);
 /// As parseNumber; 0 for a text that is no number.
 double toNumber(QStringView text);
+/// The number that the whole text is, its fraction cut off and held to the range of int: "12.5" gives 12 and "1e3"
+/// 1000, while "12kg" is no number and gives 0. Counts and figures that the server sends are read this way.
+int toWholeNumber(QStringView text);
 
 /// Cuts off the fraction and holds the value to the range of int; 0 for NaN.
 int truncateToInt(double value);

@@ -27,6 +27,8 @@ public:
     /// The whole of a 64-bit integer; none for a field that starts with no number.
     std::optional<qint64> integer64(qsizetype index) const { return package_.result.value(index).integer(); }
     double number(qsizetype index) const { return toNumber(text(index)); }
+    /// A count or a figure: the number that the field is, as `toWholeNumber` reads it.
+    int wholeNumber(qsizetype index) const { return toWholeNumber(text(index)); }
     QByteArray bytes(qsizetype index) const { return package_.result.value(index).bytes(); }
     /// The number of fields, the status included.
     qsizetype size() const { return package_.resultCnt(); }

@@ -223,8 +223,9 @@ TEST(StatisticsPeriod, IsTwoRealDaysInOrderAndAtMostTenYearsApart) {
 using MasteredWords = Charts;
 
 TEST_F(MasteredWords, AreDrawnAgainstTheThreeGoals) {
-    server.on(TendrelCmdStr::USEROPNUM, Answer::rows({{"1001", "", "0301", 310}, {"1001", "", "0308", 900}}));
-    server.on(TendrelCmdStr::QUI_USER_LEVEL, Answer::single(byNumber({{4, 500}, {5, 800}, {6, 1200}})));
+    // Figures are read as numbers, whatever form the server writes them in.
+    server.on(TendrelCmdStr::USEROPNUM, Answer::rows({{"1001", "", "0301", "310.6"}, {"1001", "", "0308", "9e2"}}));
+    server.on(TendrelCmdStr::QUI_USER_LEVEL, Answer::single(byNumber({{4, 500}, {5, "8e2"}, {6, "1.2e3"}})));
     open(Screens::STUDY_WORD_CHART);
     EXPECT_THAT(figures(), ElementsAre("0301:310", "0308:900"));
     EXPECT_THAT(parent.texts(), IsSupersetOf({"1330", "310", "900"}));

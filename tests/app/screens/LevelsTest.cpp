@@ -61,14 +61,16 @@ TEST_F(LevelReports, ListTheLevelsLastFirst) {
 }
 
 TEST_F(LevelReports, EndEveryBarAlikeAndDrawNoneWithoutCounts) {
-    server.on(READING, Answer::rows({{"080301", 0, 0, 0}, {"080302", 1, 2, 4}}));
+    server.on(READING, Answer::rows({{"080301", 0, 0, 0}, {"080302", 1, 2, 4}, {"080303", 1, 6, 0}}));
     open("阅读水平查询");
-    const auto isBarAt = [&](const QString& row, double x) {
-        return parent.colorAt({x, parent.find(row)->stageBounds().top() + 28}) != Palette::SURFACE;
+    const auto barAt = [&](const QString& row, double x) {
+        return parent.colorAt({x, parent.find(row)->stageBounds().top() + 28});
     };
-    EXPECT_TRUE(isBarAt("三年级02: 1 2 4", 309));
-    EXPECT_FALSE(isBarAt("三年级02: 1 2 4", 311));
-    EXPECT_FALSE(isBarAt("三年级01: 0 0 0", 160));
+    EXPECT_NE(barAt("三年级02: 1 2 4", 309), Palette::SURFACE);
+    EXPECT_EQ(barAt("三年级02: 1 2 4", 311), Palette::SURFACE);
+    EXPECT_EQ(barAt("三年级01: 0 0 0", 160), Palette::SURFACE);
+    // The point that the cut lengths leave over is no sliver of a count that is 0.
+    EXPECT_EQ(barAt("三年级03: 1 6 0", 309), RRLevelChartItemRenderer::COLORS[1]);
 }
 
 TEST_F(LevelReports, ShowNothingOfAnAnswerThatFails) {

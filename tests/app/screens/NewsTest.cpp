@@ -127,6 +127,30 @@ TEST_F(News, AreMarkedReadOnTheDeviceOnceEachAndDimmed) {
     EXPECT_TRUE(parent.shows("item_all_readed"));
 }
 
+TEST_F(News, ShowTitlesOfThirtyCharactersWholeAndCutLongerOnesAfterThirty) {
+    const QString titles[] = {QString(30, u'闻'), QString(31, u'闻'), QString(31, u'W'),
+                              "Unit 5 期中阅读测评：Reading Test 成绩已发布"};
+    publish({"N", "N", "N", FOLDER + "a.png"});
+    for (int i = 0; i < std::ssize(titles); ++i)
+        articles[i].title = titles[i];
+    open();
+    EXPECT_THAT(parent.drawnTexts(), IsSupersetOf({titles[0], titles[1].left(30) + "...", titles[2].left(30) + "...",
+                                                   titles[3].left(30) + "..."}));
+}
+
+TEST_F(News, AnswerOnlyOnTheFieldOfTheirEditButton) {
+    open();
+    const QRectF field = parent.find("编辑")->stageBounds();
+    EXPECT_EQ(field.size(), QSizeF(50, 30));
+    EXPECT_EQ(field.right(), stage().size().width() - 5);
+    EXPECT_EQ(field.center().y(), 45 / 2.0);
+
+    parent.tapAt({field.right() + 3, field.center().y()});
+    EXPECT_FALSE(parent.shows("取消"));
+    parent.tapAt(field.center());
+    EXPECT_TRUE(parent.shows("取消"));
+}
+
 TEST_F(News, FetchEachPictureOnceAndSkipThoseThatFailOrLeadOutside) {
     publish({FOLDER + "gone.png", FOLDER + "a.png", FOLDER + "../../../../out.png", "/elsewhere/b.png",
              FOLDER + "a.png", FOLDER + "2025/c.png"});

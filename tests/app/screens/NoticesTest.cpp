@@ -58,7 +58,11 @@ TEST_F(Notices, AreShortenedInTheListAndWholeInTheDetail) {
     notices[0].content = content;
     notices[1].title = title.left(15);
     parent.signIn().openTab("notify");
-    EXPECT_THAT(parent.texts(), IsSupersetOf({title.left(15) + "...", content.left(35) + "...", title.left(15)}));
+    const QStringList shortened{title.left(15) + "...", content.left(35) + "...", title.left(15)};
+    EXPECT_THAT(parent.drawnTexts(), IsSupersetOf(shortened));
+    parent.tap("编辑").advance(1s);
+    EXPECT_THAT(parent.drawnTexts(), IsSupersetOf(shortened));
+    parent.tap("取消").advance(1s);
 
     parent.tap(title.left(15) + "...").advance(1s);
     EXPECT_THAT(parent.texts(), IsSupersetOf({title, content, QString("昨天 19:30")}));

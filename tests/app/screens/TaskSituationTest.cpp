@@ -130,6 +130,22 @@ TEST_F(TaskSituation, ShowsTheWholeBalanceWithoutTaskRows) {
     EXPECT_THAT(parent.findAll<TaskSitListItem>(), IsEmpty());
 }
 
+TEST_F(TaskSituation, KeepsNoTaskAsTheDayStateUntilAStateReplyComes) {
+    server.on(COUNTS, Answer::rows({}));
+    open();
+    server.on(COUNTS, Answer::rows({{"yy.W", 1, 2}}));
+    server.failNext(STATE, Fault::ErrorStatus);
+    pull();
+    parent.advance(3s);
+    EXPECT_THAT(rows(), ElementsAre("2/3"));
+    EXPECT_TRUE(parent.shows("taskSit_notask"));
+
+    pull();
+    parent.advance(3s);
+    EXPECT_TRUE(parent.shows("taskSit_unCom"));
+    EXPECT_FALSE(parent.shows("taskSit_notask"));
+}
+
 TEST_F(TaskSituation, GoesOnAfterEveryFailedStepWithTheValuesOfTheLoadBefore) {
     open();
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {

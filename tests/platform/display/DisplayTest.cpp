@@ -169,10 +169,24 @@ TEST_F(Display, WrapsTextToItsWidthAndShortensWhatHasNoRoom) {
     EXPECT_EQ(field.size(), QSizeF(100, 13));
     field.setWidth(40);
     EXPECT_EQ(field.height(), 39);
+    EXPECT_EQ(field.drawnText(), field.text());
+    auto& cut = root.add<TextField>(field.text(), field.format());
+    cut.setSize(40, 26);
+    EXPECT_EQ(cut.drawnText(), "一二三四五六七八");
+
     field.setFormat({.size = 10, .wordWrap = true, .maxLines = 2});
     EXPECT_EQ(field.height(), 26);
+    const auto isShortened = [&](const QString& start, qsizetype most) {
+        const QString drawn = field.drawnText();
+        return drawn.startsWith(start) && drawn.endsWith(u'…') && drawn.size() <= most;
+    };
+    EXPECT_TRUE(isShortened("一二三四五", 8)) << field.drawnText().toStdString();
     field.setFormat({.size = 10});
     EXPECT_LE(field.textSize().width(), 40);
+    EXPECT_TRUE(isShortened("一", 4)) << field.drawnText().toStdString();
+
+    field.setText("一\n二");
+    EXPECT_EQ(field.drawnText(), "一\n二");
 }
 
 TEST_F(Display, DrawsEqualObjectsAlikeAndTellsApartThoseThatDifferInOneRespect) {

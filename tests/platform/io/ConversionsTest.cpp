@@ -53,6 +53,13 @@ TEST(Numbers, EveryTextHasAResult) {
         EXPECT_EQ(parseNumber(text), number) << qPrintable(text);
     }
     EXPECT_EQ(toInt(u"-4294967296"), std::numeric_limits<int>::min());
+    const std::pair<QString, int> wholes[] = {{"1e3", 1000},
+                                              {" -12.9 ", -12},
+                                              {"+3kg", 0},
+                                              {"", 0},
+                                              {"99999999999999999999", std::numeric_limits<int>::max()}};
+    for (const auto& [text, whole] : wholes)
+        EXPECT_EQ(toWholeNumber(text), whole) << qPrintable(text);
     EXPECT_EQ(truncateToInt(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(truncateToInt(std::nan("")), 0);
 }

@@ -1,21 +1,22 @@
 #include "app/screens/common/HeaderTextButton.h"
 
-#include "platform/controls/Header.h"
 #include "platform/display/Tap.h"
 
 namespace tendrel {
 namespace {
 
-constexpr QSizeF SIZE{60, Header::DEFAULT_HEIGHT};
 constexpr double PRESSED_ALPHA = 0.6;
 
 } // namespace
 
-HeaderTextButton::HeaderTextButton(const QString& text)
+HeaderTextButton::HeaderTextButton(const QString& text, const HeaderTextFrame& frame)
     : label_(
           add<Label>(text, TextFormat{.size = 18, .color = Palette::SURFACE, .bold = true, .align = Qt::AlignCenter})) {
-    label_.setSize(SIZE);
-    setHitArea({{}, SIZE});
+    const QRectF field(QPointF(frame.margins.left(), frame.margins.top()), frame.field);
+    setSize(field.marginsAdded(frame.margins).size());
+    label_.setSize(field.size());
+    label_.setPosition(field.topLeft());
+    setHitArea(field);
     onTap(
         *this, TapRule::Near, [this] { triggered.emit(); },
         [this](bool pressed) { setAlpha(pressed ? PRESSED_ALPHA : 1); });

@@ -11,9 +11,7 @@ struct TaskSituationVO {
     int numUnFinish = 0;
 
     static TaskSituationVO fromRow(const Reply& row) {
-        return {.taskType = row.text(1),
-                .numFinish = truncateToInt(row.number(3)),
-                .numUnFinish = truncateToInt(row.number(2))};
+        return {.taskType = row.text(1), .numFinish = row.wholeNumber(3), .numUnFinish = row.wholeNumber(2)};
     }
 
     /// The finished groups and all of them: "2/5".

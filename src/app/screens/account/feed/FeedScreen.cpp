@@ -27,7 +27,7 @@ void FeedScreen::addFeed(Header& header, const std::vector<EditAction>& actions)
 
     hint_ = &list_->add<EmptyHint>(QSizeF(width(), list_->height()));
 
-    editButton_ = &header.addAt<HeaderTextButton>(Header::Place::Right, "编辑");
+    editButton_ = &header.addAt<HeaderTextButton>(Header::Place::Right, "编辑", feed_.editFrame);
     editButton_->triggered.connect(*this, [this] {
         list_->stopScrolling();
         setEditing(!isEditing_);

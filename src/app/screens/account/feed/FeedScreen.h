@@ -19,6 +19,7 @@ protected:
         QString itemsKey;
         QString positionKey;
         QString emptyHint;
+        HeaderTextFrame editFrame{};
     };
 
     struct EditAction {

@@ -18,7 +18,7 @@ struct HisVO {
 };
 
 RowText rowOf(const HisVO& record) {
-    const int amount = truncateToInt(toNumber(record.num));
+    const int amount = toWholeNumber(record.num);
     const QColor color = amount == 0 ? NO_CHANGE : amount > 0 ? CREDIT : DEBIT;
     return {.label = record.oper + '\n' + record.operDate, .accessory = record.num, .accessoryColor = color};
 }

@@ -43,7 +43,8 @@ NewsScreen::NewsScreen()
     : FeedScreen(NAME, {.pageReply = GET_APP_NOTICE,
                         .itemsKey = TendrelConst::NEWS_LIST_DATE,
                         .positionKey = TendrelConst::NEWS_LIST_VP,
-                        .emptyHint = "暂无新闻"}) {
+                        .emptyHint = "暂无新闻",
+                        .editFrame = {.field = {50, 30}, .margins = {0, 0, 5, 0}}}) {
     on(NewsItemRenderer::CLICK, [this](const SharedNotice& item) { switchTo(Screens::NEWS_DETAIL, item); });
 }
 

@@ -11,11 +11,12 @@ namespace {
 
 using Pack = AppBitmapFontUtils;
 
-constexpr double MARGIN = 15;
-constexpr double TEXT_WIDTH = 275;
+constexpr double MARGIN = 10;
+constexpr double TEXT_WIDTH = 280;
 constexpr double EDIT_SHIFT = 53;
-/// Shifted, the texts must still end on the screen.
-constexpr double EDIT_TEXT_WIDTH = MyTools::standWidth - MARGIN - EDIT_SHIFT - 10;
+/// Shifted, the texts must still end on the screen, with room for 15 characters of title and 35 of content, each
+/// with its "...".
+constexpr double EDIT_TEXT_WIDTH = MyTools::standWidth - MARGIN - EDIT_SHIFT;
 
 } // namespace
 

@@ -30,6 +30,8 @@ void RRLevelChartItemRenderer::commitData() {
         segments_[i]->setPosition(x, BAR_TOP);
         segments_[i]->setWidth(lengths[i]);
         segments_[i]->setVisible(lengths[i] > 0);
+        if (lengths[i] > 0)
+            track_.setColor(COLORS[i]);
         x += lengths[i];
     }
     track_.setWidth(length);

@@ -70,9 +70,9 @@ Sprite& ReadingLevelScreen::addLegend(const Legend& texts) {
 void ReadingLevelScreen::takeLevel(const Reply& reply) {
     if (reply.failed())
         return;
-    const auto count = [&](int field) { return truncateToInt(reply.number(field)); };
     if (reply.isRow())
-        rows_.push_back({.name = levelName(reply.text(1)), .counts = {count(2), count(3), count(4)}});
+        rows_.push_back({.name = levelName(reply.text(1)),
+                         .counts = {reply.wholeNumber(2), reply.wholeNumber(3), reply.wholeNumber(4)}});
     else
         list_->setDataProvider(std::vector(rows_.rbegin(), rows_.rend()));
 }

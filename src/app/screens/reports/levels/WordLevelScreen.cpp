@@ -46,9 +46,8 @@ void WordLevelScreen::initialize() {
 void WordLevelScreen::showCounts(const Reply& reply) {
     if (reply.failed())
         return;
-    const auto words = [&](int field) { return truncateToInt(reply.number(field)); };
-    chart_->myValue = words(3);
-    chart_->goals = {words(4), words(5), words(6)};
+    chart_->myValue = reply.wholeNumber(3);
+    chart_->goals = {reply.wholeNumber(4), reply.wholeNumber(5), reply.wholeNumber(6)};
     chart_->refresh();
 }
 

@@ -49,7 +49,7 @@ void StudyWordChartScreen::receiveCounts(const Reply& reply) {
 void StudyWordChartScreen::receiveGoals(const Reply& reply) {
     if (reply.failed())
         return;
-    goals_ = {{reply.integer(4), 0x0000FF}, {reply.integer(5), GREEN}, {reply.integer(6), 0xFF0000}};
+    goals_ = {{reply.wholeNumber(4), 0x0000FF}, {reply.wholeNumber(5), GREEN}, {reply.wholeNumber(6), 0xFF0000}};
     drawChart();
 }
 

@@ -164,7 +164,7 @@ void TaskSituationScreen::takeCoins(const Reply& reply) {
 
 void TaskSituationScreen::takeDiamonds(const Reply& reply) {
     if (!reply.failed() && reply.status() == Reply::OK)
-        diamon_ = truncateToInt(reply.number(3));
+        diamon_ = reply.wholeNumber(3);
     updateUI();
 }
 
@@ -178,8 +178,11 @@ void TaskSituationScreen::updateUI() {
 }
 
 void TaskSituationScreen::showTaskInfo() {
-    if (finishList_.empty())
-        return panel_->setTips(NO_TASK);
+    // It stays so until a good state reply, like every value that a failed step would have set.
+    if (finishList_.empty()) {
+        taskStat_ = NO_TASK;
+        return panel_->setTips(taskStat_);
+    }
 
     // The pieces bring today's coins back as they arrive.
     addGold(-qint64(truncateToInt(todayAllGold_)));

@@ -55,10 +55,10 @@ void UserLoginInfDetailScreen::receiveEntry(const Reply& reply) {
     entries_.push_back({.rrl = reply.text(4),
                         .startT = reply.text(5),
                         .endT = reply.text(6),
-                        .learnT = truncateToInt(reply.number(7)),
-                        .numRigth = truncateToInt(reply.number(8)),
-                        .numWrong = truncateToInt(reply.number(9)),
-                        .numTotal = truncateToInt(reply.number(10))});
+                        .learnT = reply.wholeNumber(7),
+                        .numRigth = reply.wholeNumber(8),
+                        .numWrong = reply.wholeNumber(9),
+                        .numTotal = reply.wholeNumber(10)});
 }
 
 void UserLoginInfDetailScreen::showEntries() {
