@@ -1,15 +1,13 @@
 #include "app/desktop/MainMenuItemRender.h"
 
 #include "framework/assets/Assets.h"
+#include "platform/display/Tap.h"
 
 namespace tendrel {
 
 void MainMenuItemRender::initialize() {
     auto& background = add<Image>(Assets::getTendrelTexture("mainMenu_Item_up"));
-    background.touched.connect(*this, [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended)
-            setSelected(true);
-    });
+    onTap(background, TapRule::Inside, [this] { setSelected(true); });
 
     auto& selection = add<Image>(Assets::getTendrelTexture("mainMenu_Item_down"));
     selection.setTouchable(false);

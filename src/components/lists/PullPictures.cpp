@@ -32,8 +32,7 @@ PullPictures PullPictures::ofApp() {
 }
 
 PullPictures PullPictures::ofChat() {
-    static const TextureAtlas atlas = readChatAtlas();
-    return picturesIn(atlas, {});
+    return picturesIn(readChatAtlas(), {});
 }
 
 } // namespace tendrel

@@ -7,7 +7,7 @@ namespace tendrel {
 /// What the signs of a list that refreshes on a pull are made of.
 struct PullPictures {
     static PullPictures ofApp();
-    /// The chat's own atlas, which is read now and goes with the last picture made of it.
+    /// The chat's own atlas, read anew for each list and released with the last of its pictures.
     static PullPictures ofChat();
 
     Texture arrow;

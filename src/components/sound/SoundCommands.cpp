@@ -7,16 +7,19 @@
 namespace tendrel {
 namespace {
 
-/// A request reaches the command of both cores, and the other player is to hear of it once.
-void passOn(const Facade& receivingCore, const Notification& notification) {
-    if (&receivingCore == &Facade::core())
-        Facade::core().sendNotification(notification);
+/// The gateway carries each request into the background core too, so the commands of both cores hear it, in an order
+/// that rests on who registered first. Only the app core's command acts: the word then sounds once, and its end is
+/// heard in the core that asked for it.
+bool actsIn(const Facade& receivingCore) {
+    return &receivingCore == &Facade::core();
 }
 
 } // namespace
 
 void SoundPlayCommand::execute(const SoundVO& request) {
-    if (Facade::core().retrieveProxy<IConfigProxy>()->getValue("localMp3") == "true") {
+    if (!actsIn(facade()))
+        return;
+    if (facade().retrieveProxy<IConfigProxy>()->getValue("localMp3") == "true") {
         facade().retrieveProxy<SoundProxy>()->play(request);
         return;
     }
@@ -26,12 +29,14 @@ void SoundPlayCommand::execute(const SoundVO& request) {
                            .duration = request.duration,
                            .loop = request.loop,
                            .volume = request.initVolume};
-    passOn(facade(), {PLAY_ELSEWHERE, word});
+    sendNotification(PLAY_ELSEWHERE, word);
 }
 
 void SoundStopCommand::execute() {
+    if (!actsIn(facade()))
+        return;
     facade().retrieveProxy<SoundProxy>()->stop();
-    passOn(facade(), STOP_ELSEWHERE);
+    sendNotification(STOP_ELSEWHERE);
 }
 
 } // namespace tendrel

@@ -34,9 +34,7 @@ private:
     void start(const SoundVO& request);
     void toast(const QString& text) const;
 
-    /// Shared by the proxies of both cores: each receives every request, and a word is to sound once.
-    static inline Subscription pending_;
-
+    Subscription pending_;
     SoundVO slice_;
     std::optional<Sound> sound_;
     std::unique_ptr<SoundChannel> channel_;

@@ -31,13 +31,18 @@ double pictureDetail() {
 AtlasCanvas::AtlasCanvas(double detail, int margin, bool preserveColor)
     : detail_(detail), margin_(margin), preserveColor_(preserveColor) {}
 
-void AtlasCanvas::draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label) {
+QRect AtlasCanvas::areaOf(const DisplayObject& object, const QRectF& bounds) const {
     QRect area(qFloor(bounds.x()), qFloor(bounds.y()), qCeil(bounds.width()), qCeil(bounds.height()));
     area += QMargins() + margin_;
     for (const Filter& filter : object.filters)
         area = filter.grown(area);
     area.setSize(area.size().expandedTo({1, 1}));
+    return area;
+}
 
+void AtlasCanvas::draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label,
+                       const QRect& frame) {
+    const QRect area = areaOf(object, bounds);
     const double alpha = object.alpha();
     object.setAlpha(preserveColor_ ? alpha : 1);
     QImage graphic = drawToBitmap(object, area, detail_);
@@ -46,11 +51,12 @@ void AtlasCanvas::draw(DisplayObject& object, const QString& textureName, const 
         filter.apply(graphic);
 
     const bool beginsLabel = !label.isEmpty() && std::exchange(lastLabel_, label) != label;
-    items_.push_back({.graphic = std::move(graphic),
-                      .textureName = textureName,
-                      .frameName = beginsLabel ? label : QString(),
-                      .frame = QRect(-area.topLeft(), QSize(0, 0)),
-                      .area = area});
+    items_.push_back(
+        {.graphic = std::move(graphic),
+         .textureName = textureName,
+         .frameName = beginsLabel ? label : QString(),
+         .frame = frame.isEmpty() ? QRect(-area.topLeft(), QSize(0, 0)) : frame.translated(-area.topLeft()),
+         .area = area});
 }
 
 void AtlasCanvas::addSheet(const Texture& sheet, const QString& textureName) {

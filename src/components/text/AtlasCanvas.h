@@ -12,8 +12,13 @@ class AtlasCanvas {
 public:
     explicit AtlasCanvas(double detail, int margin = 0, bool preserveColor = true);
 
-    /// Draws what the object shows within `bounds`, which is in its parent's coordinates.
-    void draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label = {});
+    /// The part of the parent's coordinates that a picture of the object within `bounds` takes: those bounds in whole
+    /// pixels, with room for the margin and for what the object's filters add.
+    QRect areaOf(const DisplayObject& object, const QRectF& bounds) const;
+    /// Draws what the object shows within `bounds`, which is in its parent's coordinates. A `frame` that is not empty
+    /// is the larger area of the parent that the picture stands for.
+    void draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label = {},
+              const QRect& frame = {});
     /// Adds what another canvas has composed, pixel for pixel.
     void addSheet(const Texture& sheet, const QString& textureName);
     /// Lays the items out and moves their pictures into one texture. A canvas of one sheet gives that sheet.

@@ -21,11 +21,12 @@ void scaleWithFilters(DisplayObject& object, double factor) {
     }
 }
 
-QRectF boundsOverFrames(MovieClip& clip) {
-    QRectF covered;
+/// What the pictures of all the clip's frames take together.
+QRect areaOverFrames(const AtlasCanvas& canvas, MovieClip& clip) {
+    QRect covered;
     for (int frame = 0; frame < clip.numFrames(); ++frame) {
         clip.setCurrentFrame(frame);
-        covered |= clip.bounds();
+        covered |= canvas.areaOf(clip, clip.bounds());
     }
     return covered;
 }
@@ -38,11 +39,11 @@ TextureAtlas pack(AtlasCanvas& canvas, const Pictures& pictures, const PackOptio
             canvas.draw(*picture, DynamicAtlas::textureName(picture->name()), picture->bounds());
             continue;
         }
-        const QRectF allFrames = options.checkBounds ? boundsOverFrames(*clip) : QRectF();
+        const QRect allFrames = options.checkBounds ? areaOverFrames(canvas, *clip) : QRect();
         for (int frame = 0; frame < clip->numFrames(); ++frame) {
             clip->setCurrentFrame(frame);
-            canvas.draw(*clip, DynamicAtlas::textureName(clip->name(), frame), allFrames | clip->bounds(),
-                        clip->currentLabel());
+            canvas.draw(*clip, DynamicAtlas::textureName(clip->name(), frame), clip->bounds(), clip->currentLabel(),
+                        allFrames);
         }
     }
     const Texture texture = canvas.compose();

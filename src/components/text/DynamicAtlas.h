@@ -20,7 +20,7 @@ struct PackOptions {
     int margin = 0;
     /// Whether an object is drawn with its own opacity.
     bool preserveColor = true;
-    /// Whether all frames of a clip get the size of their union.
+    /// Whether all frames of a clip measure their union, each keeping only its own pixels within it.
     bool checkBounds = false;
 };
 

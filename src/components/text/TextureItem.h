@@ -14,6 +14,7 @@ struct TextureItem {
     QString textureName;
     /// The label that begins at this frame of a clip.
     QString frameName;
+    /// The larger area that the picture stands for, from the picture's corner. Without one it has no size.
     QRect frame;
     /// Its place and size on the canvas, in nominal pixels.
     QRect area;

@@ -26,16 +26,17 @@ void Image::setColor(const QColor& color) {
 
 void Image::paint(QPainter& painter) const {
     if (const Texture shown = tinted())
-        painter.drawImage(contentBounds(), shown.picture(), shown.pixels());
+        painter.drawImage(shown.placeIn(contentBounds()), shown.picture(), shown.pixels());
 }
 
 DrawnObject::Face Image::face() const {
     // A picture made for this very screen is shown pixel for pixel; filtering would only blur it.
-    const QSizeF exact = QSizeF(texture_.pixels().size()) / density();
+    const QSizeF exact = QSizeF(texture_.framePixels().size()) / density();
     const QSizeF misfit = (exact - size()) * density();
+    const Texture shown = tinted();
     if (std::max(std::abs(misfit.width()), std::abs(misfit.height())) < 1 && rotation() == 0)
-        return {.texture = tinted(), .area = QRectF({}, exact), .smooth = false};
-    return {.texture = tinted(), .area = contentBounds()};
+        return {.texture = shown, .area = shown.placeIn(QRectF({}, exact)), .smooth = false};
+    return {.texture = shown, .area = shown.placeIn(contentBounds())};
 }
 
 Texture Image::tinted() const {

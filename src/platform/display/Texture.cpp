@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGTexture>
 
@@ -21,9 +22,10 @@ Texture::Texture(QImage bitmap, double scale, QString name)
     root_ = std::make_shared<Root>(Root{std::move(bitmap)});
 }
 
-Texture Texture::region(const QRect& area, QString name) const {
+Texture Texture::region(const QRect& area, QString name, const QRect& frame) const {
     Texture part = *this;
     part.area_ = area.translated(area_.topLeft());
+    part.frame_ = frame;
     part.name_ = std::move(name);
     return part;
 }
@@ -37,6 +39,40 @@ QRect Texture::pixels() const {
     if (area_ == QRect({}, nominalSize(picture())))
         return picture().rect();
     return realRect(area_, picture().devicePixelRatio());
+}
+
+QRect Texture::framePixels() const {
+    if (frame_.isEmpty())
+        return pixels();
+    return realRect(frame_.translated(area_.topLeft()), picture().devicePixelRatio());
+}
+
+QRectF Texture::placeIn(const QRectF& shown) const {
+    const QRect whole = framePixels();
+    const QRect own = pixels();
+    if (own == whole)
+        return shown;
+    const double across = shown.width() / whole.width();
+    const double down = shown.height() / whole.height();
+    return {shown.x() + (own.x() - whole.x()) * across, shown.y() + (own.y() - whole.y()) * down, own.width() * across,
+            own.height() * down};
+}
+
+QImage Texture::toBitmap() const {
+    QImage own = picture().copy(pixels());
+    const QRect whole = framePixels();
+    if (frame_.isEmpty() || own.isNull())
+        return own;
+    const double detail = own.devicePixelRatio();
+    own.setDevicePixelRatio(1);
+    QImage framed(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    framed.fill(Qt::transparent);
+    QPainter painter(&framed);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(pixels().topLeft() - whole.topLeft(), own);
+    painter.end();
+    framed.setDevicePixelRatio(detail);
+    return framed;
 }
 
 std::shared_ptr<QSGTexture> Texture::upload(QQuickWindow& window) const {

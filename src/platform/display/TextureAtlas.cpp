@@ -3,11 +3,25 @@
 #include "platform/io/Numbers.h"
 
 namespace tendrel {
+namespace {
+
+int numberIn(const XmlElement& element, const char* key) {
+    return toInt(element.attribute(key));
+}
+
+/// From the rectangle's corner. Without a width and a height there is none.
+QRect frameOf(const XmlElement& element) {
+    const QRect frame(numberIn(element, "frameX"), numberIn(element, "frameY"), numberIn(element, "frameWidth"),
+                      numberIn(element, "frameHeight"));
+    return frame.isEmpty() ? QRect() : frame;
+}
+
+} // namespace
 
 TextureAtlas::TextureAtlas(Texture texture, const XmlElement& description) : texture_(std::move(texture)) {
     for (const XmlElement& region : description.children) {
         const QString name = region.attribute("name");
-        regions_.emplace(name, texture_.region(rectangleOf(region), name));
+        regions_.emplace(name, texture_.region(rectangleOf(region), name, frameOf(region)));
     }
 }
 
@@ -24,8 +38,7 @@ std::vector<Texture> TextureAtlas::getTextures(const QString& prefix) const {
 }
 
 QRect TextureAtlas::rectangleOf(const XmlElement& element) {
-    const auto number = [&](const char* key) { return toInt(element.attribute(key)); };
-    return {number("x"), number("y"), number("width"), number("height")};
+    return {numberIn(element, "x"), numberIn(element, "y"), numberIn(element, "width"), numberIn(element, "height")};
 }
 
 } // namespace tendrel

@@ -12,6 +12,7 @@ namespace tendrel {
 class TextureAtlas {
 public:
     /// Each child of the description has the attributes name, x, y, width and height. Of equal names the first counts.
+    /// A child with a frame width and height has the frame that frameX, frameY and those give.
     TextureAtlas(Texture texture, const XmlElement& description);
 
     const Texture& texture() const { return texture_; }

@@ -155,6 +155,12 @@ TEST_F(MainMenu, HasADrawerThatAScreensEventOpensAndWhoseTilesTakeTurnsBeingSele
     parent.tap("mainMenuBtn").tap("tick");
     EXPECT_THAT(drawer.selectedIndices(), ElementsAre(1));
     EXPECT_TRUE(parent.find("mainMenu_Item_down")->stageBounds().contains(parent.find("tick")->stageBounds()));
+
+    const QPointF tile = parent.find("mainMenuBtn")->stageBounds().center();
+    parent.press(tile).moveTo(tile + QPointF(MainMenuItemRender::WIDTH, 0)).release();
+    EXPECT_THAT(drawer.selectedIndices(), ElementsAre(1)) << "a touch lifted off its tile selects nothing";
+    parent.press(tile).moveTo(tile + QPointF(MainMenuItemRender::WIDTH, 0)).moveTo(tile).release();
+    EXPECT_THAT(drawer.selectedIndices(), ElementsAre(0));
 }
 
 } // namespace

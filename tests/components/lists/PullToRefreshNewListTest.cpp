@@ -134,6 +134,18 @@ TEST_F(PullList, OfTheChatNeedsNoAppAtlasAndPutsNewRowsAboveTheView) {
     EXPECT_THAT(findAll<MovieClip>(), IsEmpty());
 }
 
+TEST_F(PullList, OfTheChatHoldsItsOwnPicturesOnlyWhileItLives) {
+    Global::setDocument(directories().application + "/assets/sdcard");
+    open<mycomponent::PullToRefreshNewList<QString>>({});
+    const QImage shown = the<MovieClip>().texture().picture();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_FALSE(shown.isDetached());
+
+    list->dispose();
+    settle();
+    EXPECT_TRUE(shown.isDetached());
+}
+
 TEST_F(PullList, RendererCommitsOnlyWhatChangedAndMustBeCompleted) {
     struct Counting : BaseListItemRenderer<int> {
         void initialize() override {}

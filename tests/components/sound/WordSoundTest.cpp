@@ -1,5 +1,6 @@
 #include "components/sound/SoundCommands.h"
 #include "components/sound/SoundProxy.h"
+#include "framework/gateway/BackgroundWorkerMediator.h"
 #include "framework/settings/ConfigProxy.h"
 #include "platform/io/Files.h"
 #include "shared/util/MyUtils.h"
@@ -11,11 +12,19 @@ namespace {
 constexpr Topic<> SPOKEN{"spoken"};
 constexpr auto BANK = "ovu/words.mp3";
 
-struct WordSound : Test, TestLink {
+/// Whether the gateway, which carries each sound request into the background core as well, hears it before the app
+/// core's own sound commands or after them.
+enum class Order { GatewayFirst, CommandsFirst };
+
+struct WordSound : TestWithParam<Order>, TestLink {
     WordSound() {
         core.registerProxy<SoundProxy>();
         core.registerCommand<SoundPlayCommand>(CoreConst::SOUND_PLAY);
         core.registerCommand<SoundStopCommand>(CoreConst::SOUND_STOP);
+        if (GetParam() == Order::CommandsFirst) {
+            core.removeMediator(BackgroundWorkerMediator::NAME);
+            core.registerMediator<BackgroundWorkerMediator>(background);
+        }
         settings.updateValue("localMp3", "true");
         package("words.mp3", "");
         writeBank(bank);
@@ -33,7 +42,7 @@ struct WordSound : Test, TestLink {
     const QByteArray bank = *readFile(MyUtils::packagedPath("media/sounds/words.mp3"));
 };
 
-TEST_F(WordSound, PlaysTheFramesOfItsSliceOnceThoughBothCoresAreAsked) {
+TEST_P(WordSound, PlaysTheFramesOfItsSliceOnceThoughBothCoresAreAsked) {
     const int& spoken = count(SPOKEN);
     say({BANK, 720ms, 720ms}, 1);
     say({BANK, 100ms, 500ms, 2, SPOKEN, 0.25});
@@ -47,7 +56,7 @@ TEST_F(WordSound, PlaysTheFramesOfItsSliceOnceThoughBothCoresAreAsked) {
     EXPECT_EQ(spoken, 1);
 }
 
-TEST_F(WordSound, IsReplayedWithoutTheFileUntilItIsStopped) {
+TEST_P(WordSound, IsReplayedWithoutTheFileUntilItIsStopped) {
     const SoundVO word{BANK, 0ms, 720ms};
     say(word);
     removePath(MyUtils::packagedPath("words.mp3"));
@@ -61,7 +70,7 @@ TEST_F(WordSound, IsReplayedWithoutTheFileUntilItIsStopped) {
     EXPECT_THAT(toasts, ElementsAre("ovu/words.mp3文件不存在!"));
 }
 
-TEST_F(WordSound, TellsOfABankThatCannotGiveTheSlice) {
+TEST_P(WordSound, TellsOfABankThatCannotGiveTheSlice) {
     const QString incomplete = "文件ovu/words.mp3不完整,您可以通过faq面板反馈给我们";
     writeBank(bank.first(576) + QByteArray(2 * 576, 'x'));
     say({BANK, 0ms, 0ms});
@@ -75,7 +84,7 @@ TEST_F(WordSound, TellsOfABankThatCannotGiveTheSlice) {
     EXPECT_THAT(toasts, ElementsAre("单词读音文件不完整,您可以通过faq面板反馈给我们"));
 }
 
-TEST_F(WordSound, IsPassedOnOnceWithoutTheLocalBankSetting) {
+TEST_P(WordSound, IsPassedOnOnceWithoutTheLocalBankSetting) {
     settings.updateValue("localMp3", "");
     const auto& words = record(SoundPlayCommand::PLAY_ELSEWHERE);
     const int& stops = count(SoundStopCommand::STOP_ELSEWHERE);
@@ -86,6 +95,11 @@ TEST_F(WordSound, IsPassedOnOnceWithoutTheLocalBankSetting) {
     EXPECT_EQ(stops, 1);
     EXPECT_THAT(speaker.files(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, WordSound, Values(Order::GatewayFirst, Order::CommandsFirst),
+                         [](const auto& order) {
+                             return order.param == Order::GatewayFirst ? "GatewayFirst" : "CommandsFirst";
+                         });
 
 } // namespace
 } // namespace tendrel

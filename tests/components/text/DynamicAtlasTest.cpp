@@ -70,6 +70,10 @@ TEST_F(RunTimeAtlas, PacksEveryFrameOfEveryChildWhereverItStands) {
     const TextureAtlas even = DynamicAtlas::fromClipContainer(
         container, {.scaleFactor = 2, .margin = 1, .preserveColor = false, .checkBounds = true});
     EXPECT_THAT(even.getTextures("clip"), AllOf(SizeIs(2), Each(Property(&Texture::size, QSizeF(22, 22)))));
+    const Texture tall = even.getTexture("clip_00001");
+    EXPECT_EQ(nominalSize(tall.picture().copy(tall.pixels())), QSize(10, 22)) << "a frame keeps only its own pixels";
+    EXPECT_EQ(tall.toBitmap().pixelColor(tall.toBitmap().rect().center()).alpha(), 0);
+    EXPECT_EQ(middleOf(tall), Qt::blue);
     EXPECT_EQ(middleOf(even.getTexture("faded_00000")), Qt::green);
 }
 

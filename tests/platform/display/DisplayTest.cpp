@@ -164,6 +164,42 @@ TEST_F(Display, DrawsAnimationFramesOnlyWhileTheyAreVisible) {
     EXPECT_TRUE(isIdle());
 }
 
+TEST_F(Display, ShowsAFramedRegionAtItsPlaceInItsFrame) {
+    const TextureAtlas atlas(twoSquares(2), *XmlElement::parse(R"(<TextureAtlas>
+        <SubTexture name="blue" x="20" y="0" width="20" height="20"
+                    frameX="-10" frameY="-20" frameWidth="40" frameHeight="40"/>
+        <SubTexture name="red" x="0" y="0" width="20" height="20"
+                    frameX="-10" frameY="-20" frameWidth="0" frameHeight="40"/></TextureAtlas>)"));
+    const Texture blue = atlas.getTexture("blue");
+    EXPECT_EQ(blue.size(), QSizeF(20, 20));
+    EXPECT_EQ(atlas.getTexture("red").size(), QSizeF(10, 10)) << "a frame without a width is none";
+    const QImage framed = blue.toBitmap();
+    EXPECT_EQ(nominalSize(framed), QSize(40, 40));
+    EXPECT_EQ(framed.pixelColor(framed.width() / 2, framed.height() * 3 / 4), Qt::blue);
+    EXPECT_EQ(framed.pixelColor(framed.width() / 2, framed.height() / 4).alpha(), 0);
+    const QImage painted = drawToBitmap(Image(blue), {0, 0, 20, 20});
+    EXPECT_EQ(painted.pixelColor(painted.width() / 2, painted.height() * 3 / 4), Qt::blue);
+    EXPECT_EQ(painted.pixelColor(painted.width() / 2, painted.height() / 4).alpha(), 0);
+
+    const QColor ground = colorAt({300, 300});
+    const struct {
+        QPointF place;
+        QSizeF size;
+        QColor tint;
+    } shown[] = {{{0, 0}, {20, 20}, Qt::white}, {{100, 0}, {40, 40}, Qt::white}, {{200, 0}, {20, 20}, Qt::gray}};
+    for (const auto& [place, size, tint] : shown) {
+        auto& image = root.add<Image>(blue);
+        image.setPosition(place);
+        image.setSize(size);
+        image.setColor(tint);
+    }
+    settle();
+    for (const auto& [place, size, tint] : shown) {
+        EXPECT_EQ(colorAt(place + QPointF(size.width() / 2, size.height() * 3 / 4)).blue(), tint.blue()) << place.x();
+        EXPECT_EQ(colorAt(place + QPointF(size.width() / 2, size.height() / 4)), ground) << place.x();
+    }
+}
+
 TEST_F(Display, WrapsTextToItsWidthAndShortensWhatHasNoRoom) {
     auto& field = root.add<TextField>("一二三四五六七八九十", TextFormat{.size = 10, .wordWrap = true});
     EXPECT_EQ(field.size(), QSizeF(100, 13));
