@@ -3,6 +3,7 @@
 #include "app/state/MyTools.h"
 #include "journeys/walk/Sight.h"
 #include "platform/controls/Alert.h"
+#include "platform/controls/Button.h"
 #include "shared/state/Global.h"
 
 #include <QRegularExpression>
@@ -63,9 +64,11 @@ void moveTowardsTheLoginForm(Parent& parent) {
     }
 }
 
+/// Its button takes a tap, and no login is on its way.
 bool offersLogin(Parent& parent) {
-    const DisplayObject* button = parent.find("loginBtn");
-    return button && button->isTouchable() && !popUp(parent);
+    const DisplayObject* picture = parent.find("loginBtn");
+    const auto* button = picture ? dynamic_cast<const Button*>(picture->parentObject()) : nullptr;
+    return button && button->isTouchable() && !button->isDisabled() && !popUp(parent);
 }
 
 /// Whether it comes true before the requests that the server breaks every time would have been given up.
@@ -82,6 +85,17 @@ AssertionResult stuck(Parent& parent, const char* how) {
     return AssertionFailure() << how << ": " << qPrintable(summary(parent) + " | " + parent.texts().join(" | "));
 }
 
+AssertionResult findTheLoginForm(Parent& parent) {
+    for (int moves = 1; !offersLogin(parent); ++moves) {
+        if (moves > MOST_MOVES)
+            return stuck(parent, "No way leads to the login form");
+        std::cout << "Looks for the way out of " << qPrintable(summary(parent)) << std::endl;
+        moveTowardsTheLoginForm(parent);
+        parent.advance(moves % 10 == 0 ? PATIENCE : 1s);
+    }
+    return AssertionSuccess();
+}
+
 } // namespace
 
 AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) {
@@ -90,33 +104,25 @@ AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) 
     if (!waitUntil(
             parent, [&] { return !Global::isBusy || popUp(parent) || offersLogin(parent); }, LONGEST_BACKLOG))
         return stuck(parent, "The link stays busy");
-    for (int moves = 1; !offersLogin(parent); ++moves) {
-        if (moves > MOST_MOVES)
-            return stuck(parent, "No way leads to the login form");
-        std::cout << "Looks for the way out of " << qPrintable(summary(parent)) << std::endl;
-        moveTowardsTheLoginForm(parent);
-        parent.advance(moves % 10 == 0 ? PATIENCE : 1s);
-    }
 
     // What a screen asks for from here on tells whether it needs the broken command.
     parent.server.forgetRequests();
     const auto needsBroken = [&] { return !broken.isEmpty() && parent.server.commands().contains(broken); };
-    // A tap while a switch is under way goes nowhere, and the form then still waits for one.
-    for (int tries = 1; parent.screen().isEmpty(); ++tries) {
-        if (tries > MOST_LOGINS)
-            return needsBroken() ? AssertionSuccess() : stuck(parent, "The desktop did not open");
+    for (int logins = 1; parent.screen() != "TaskDoInfScreen"; ++logins) {
+        if (logins > MOST_LOGINS)
+            return needsBroken() ? AssertionSuccess() : stuck(parent, "The home tab did not open");
+        if (const auto found = findTheLoginForm(parent); !found)
+            return found;
         parent.submitNumber(School::ONE_CHILD_PHONE);
         waitUntil(
             parent, [&] { return !parent.screen().isEmpty() || (offersLogin(parent) && !Global::isBusy); },
             LONGEST_BACKLOG);
+        // A login that the walker began may have been the one to finish.
+        if (parent.screen() == "ChildSelectorScreen") {
+            parent.tapAt({160, 80});
+            waitUntil(parent, [&] { return parent.screen() != "ChildSelectorScreen"; });
+        }
     }
-    // A login that the walker began may have been the one to finish.
-    if (parent.screen() == "ChildSelectorScreen" && !MyTools::IS_SU) {
-        parent.tapAt({160, 80});
-        waitUntil(parent, [&] { return parent.screen() != "ChildSelectorScreen"; });
-    }
-    if (parent.screen() != "TaskDoInfScreen")
-        return stuck(parent, "The home tab did not open");
     if (!waitUntil(parent, [] { return !Global::isBusy; }))
         return stuck(parent, "The home tab holds the link");
 
