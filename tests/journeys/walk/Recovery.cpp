@@ -64,11 +64,20 @@ void moveTowardsTheLoginForm(Parent& parent) {
     }
 }
 
+const Button* loginButton(Parent& parent) {
+    const DisplayObject* picture = parent.find("loginBtn");
+    return picture ? dynamic_cast<const Button*>(picture->parentObject()) : nullptr;
+}
+
 /// Its button takes a tap, and no login is on its way.
 bool offersLogin(Parent& parent) {
-    const DisplayObject* picture = parent.find("loginBtn");
-    const auto* button = picture ? dynamic_cast<const Button*>(picture->parentObject()) : nullptr;
+    const Button* button = loginButton(parent);
     return button && button->isTouchable() && !button->isDisabled() && !popUp(parent);
+}
+
+bool isLoggingIn(Parent& parent) {
+    const Button* button = loginButton(parent);
+    return button && button->isDisabled() && !popUp(parent);
 }
 
 /// Whether it comes true before the requests that the server breaks every time would have been given up.
@@ -89,6 +98,13 @@ AssertionResult findTheLoginForm(Parent& parent) {
     for (int moves = 1; !offersLogin(parent); ++moves) {
         if (moves > MOST_MOVES)
             return stuck(parent, "No way leads to the login form");
+        // A login or a switch under way takes no taps: a person waits for it.
+        if (isLoggingIn(parent) || Global::isSwitching) {
+            if (!waitUntil(
+                    parent, [&] { return !isLoggingIn(parent) && !Global::isSwitching; }, LONGEST_BACKLOG))
+                return stuck(parent, "The app stays locked");
+            continue;
+        }
         std::cout << "Looks for the way out of " << qPrintable(summary(parent)) << std::endl;
         moveTowardsTheLoginForm(parent);
         parent.advance(moves % 10 == 0 ? PATIENCE : 1s);
@@ -108,7 +124,11 @@ AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) 
     // What a screen asks for from here on tells whether it needs the broken command.
     parent.server.forgetRequests();
     const auto needsBroken = [&] { return !broken.isEmpty() && parent.server.commands().contains(broken); };
-    for (int logins = 1; parent.screen() != "TaskDoInfScreen"; ++logins) {
+    // A login that the walker began may be the one to finish, with a family that the server made up.
+    const auto isHome = [&] {
+        return parent.screen() == "TaskDoInfScreen" && MyTools::myChild.operId == School::ONLY_CHILD_ID;
+    };
+    for (int logins = 1; !isHome(); ++logins) {
         if (logins > MOST_LOGINS)
             return needsBroken() ? AssertionSuccess() : stuck(parent, "The home tab did not open");
         if (const auto found = findTheLoginForm(parent); !found)
@@ -117,11 +137,6 @@ AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) 
         waitUntil(
             parent, [&] { return !parent.screen().isEmpty() || (offersLogin(parent) && !Global::isBusy); },
             LONGEST_BACKLOG);
-        // A login that the walker began may have been the one to finish.
-        if (parent.screen() == "ChildSelectorScreen") {
-            parent.tapAt({160, 80});
-            waitUntil(parent, [&] { return parent.screen() != "ChildSelectorScreen"; });
-        }
     }
     if (!waitUntil(parent, [] { return !Global::isBusy; }))
         return stuck(parent, "The home tab holds the link");
