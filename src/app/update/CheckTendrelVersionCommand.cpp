@@ -46,9 +46,9 @@ void CheckTendrelVersionCommand::copyNext() {
     }
     const QString file = waiting_.takeFirst();
     job_.copyFile(chartPath(Global::document(), file), chartPath(Global::appDocument(), file),
-                  [this, file](bool copied) {
+                  [this](bool copied, const QString& failure) {
                       if (!copied) {
-                          qDebug("拷贝出错%s", qUtf8Printable(file));
+                          qDebug("拷贝出错%s", qUtf8Printable(failure));
                           waiting_.removeOne(VERSION_FILE);
                       }
                       copyNext();

@@ -35,7 +35,10 @@ UpdateListItemVO entryOf(const Reply& row) {
 } // namespace
 
 void GetUpdateListCommandByDefault::execute(const std::shared_ptr<UpdateListVO>& list) {
-    sendRequest(list->completeNotice, {listCommand(list->updateType), LIST_OPERATOR, list->fileType}, {.para = list});
+    // Without a list there is nothing to fill, and no reply notification to send it under.
+    if (list)
+        sendRequest(list->completeNotice, {listCommand(list->updateType), LIST_OPERATOR, list->fileType},
+                    {.para = list});
 }
 
 void RecUpdateListCommand::execute(const Reply& reply) {

@@ -24,6 +24,8 @@ void UpdateFilesCommand::execute(const UpdateFilesVO& request) {
 }
 
 void UpdateAssetsCommand::execute(const std::shared_ptr<UpdateListVO>& list) {
+    if (!list)
+        return sendNotification(CoreConst::UPDATE_COMPLETE);
     startSet(list->list, {CoreConst::UPDATE_COMPLETE, list});
 }
 

@@ -47,6 +47,9 @@ bool install(const UpdateListItemVO& entry) {
 } // namespace
 
 void OperUpdateCommand::execute(const std::shared_ptr<UpdateListVO>& list) {
+    if (!list)
+        return sendNotification(CoreConst::OPER_UPDATE_COMPLETE);
+
     FileStream record;
     record.open(joinPath(Global::requestFilePath(), UpdateGlobal::UPDATE_FILE_PATH), FileMode::Write);
     sendNotification(CoreConst::STARTUP_STEP_BEGIN, QString("安装文件:%1个").arg(list->list.size()));

@@ -5,8 +5,14 @@
 
 namespace tendrel {
 
-void BackgroundJob::copyFile(const QString& from, const QString& to, std::function<void(bool)> done) {
-    start([from, to](const std::stop_token&) { return tendrel::copyFile(from, to); }, std::move(done));
+void BackgroundJob::copyFile(const QString& from, const QString& to, std::function<void(bool, const QString&)> done) {
+    const auto copy = [from, to](const std::stop_token&) {
+        QString failure;
+        const bool copied = tendrel::copyFile(from, to, &failure);
+        return std::pair(copied, failure);
+    };
+    start(copy,
+          [done = std::move(done)](const std::pair<bool, QString>& result) { done(result.first, result.second); });
 }
 
 void BackgroundJob::run(std::function<Report(const std::stop_token&)> work) {

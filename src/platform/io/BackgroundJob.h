@@ -22,8 +22,9 @@ public:
         });
     }
 
-    /// Copies a file, replacing the target, and tells whether that succeeded.
-    void copyFile(const QString& from, const QString& to, std::function<void(bool copied)> done);
+    /// Copies a file, replacing the target, and tells whether that succeeded, and if not, what went wrong.
+    void copyFile(const QString& from, const QString& to,
+                  std::function<void(bool copied, const QString& failure)> done);
 
 private:
     using Report = std::function<void()>;

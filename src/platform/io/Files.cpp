@@ -87,17 +87,28 @@ bool appendToFile(const QString& path, QByteArrayView content) {
     return stream.open(path, FileMode::Append) && stream.write(content);
 }
 
-bool copyFile(const QString& from, const QString& to) {
+bool copyFile(const QString& from, const QString& to, QString* failure) {
+    const auto fail = [failure](const QString& reason) {
+        if (failure)
+            *failure = reason;
+        return false;
+    };
     QFile source(from);
     QSaveFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !makeFolderFor(to) || !target.open(QIODevice::WriteOnly))
-        return false;
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source.errorString());
+    if (!makeFolderFor(to))
+        return fail("Cannot make the folder " + QFileInfo(to).path());
+    if (!target.open(QIODevice::WriteOnly))
+        return fail(target.errorString());
     while (!source.atEnd()) {
         const QByteArray block = source.read(COPY_BLOCK);
-        if (block.isEmpty() || target.write(block) != block.size())
-            return false;
+        if (block.isEmpty())
+            return fail(source.errorString());
+        if (target.write(block) != block.size())
+            return fail(target.errorString());
     }
-    return target.commit();
+    return target.commit() || fail(target.errorString());
 }
 
 bool moveFile(const QString& from, const QString& to) {

@@ -29,8 +29,8 @@ std::optional<QByteArray> readFile(const QString& path);
 bool writeFile(const QString& path, QByteArrayView content);
 bool appendToFile(const QString& path, QByteArrayView content);
 
-/// Both replace an existing target in one step.
-bool copyFile(const QString& from, const QString& to);
+/// Both replace an existing target in one step. A failed copy puts what went wrong into `failure`, where given.
+bool copyFile(const QString& from, const QString& to, QString* failure = nullptr);
 bool moveFile(const QString& from, const QString& to);
 /// Keeps a damaged file for inspection as "<name>.bad".
 bool setAside(const QString& path);

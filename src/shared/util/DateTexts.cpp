@@ -5,6 +5,7 @@
 #include "shared/state/Global.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tendrel::MyUtils {
 
@@ -41,7 +42,12 @@ std::optional<QDate> getDateFromDateString(const QString& text) {
 }
 
 int getLastDay(int year, int month) {
-    return QDate(year, month, 1).daysInMonth();
+    // Counted by rule rather than by QDate, which knows no year 0 and shifts the leap years before it.
+    static constexpr std::array<int, 12> LENGTHS{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    const bool isLeapYear = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && isLeapYear ? 29 : LENGTHS[size_t(month - 1)];
 }
 
 QString setFormat(double seconds) {

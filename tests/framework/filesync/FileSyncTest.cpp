@@ -120,6 +120,28 @@ TEST_F(FileSync, AFailedListIsNeverReady) {
     EXPECT_EQ(ready, 0);
 }
 
+TEST_F(FileSync, AStepSentWithoutAListEndsAsIfItsListWereEmpty) {
+    struct Step {
+        Topic<std::shared_ptr<UpdateListVO>> topic;
+        const int* completions;
+    };
+    const std::vector<Step> steps{{GET_UPDATE_LIST, nullptr},
+                                  {CHECK_UPDATE_FILES, &count(CHECK_UPDATE_FILES_COMPLETE)},
+                                  {UPDATE_ASSETS, &count(UPDATE_COMPLETE)},
+                                  {OPER_UPDATE, &count(OPER_UPDATE_COMPLETE)},
+                                  {COMMIT_UPDATE, &count(COMMIT_UPDATE_COMPLETE)}};
+    const auto requestsBefore = server.requests().size();
+    for (const Step& step : steps) {
+        core.sendNotification(step.topic, nullptr);
+        device.settle();
+        if (step.completions) {
+            EXPECT_EQ(*step.completions, 1) << step.topic.name;
+        }
+    }
+    EXPECT_EQ(server.requests().size(), requestsBefore);
+    EXPECT_THAT(downloads, IsEmpty());
+}
+
 TEST_F(FileSync, SomeEntriesAreComparedBySizeAloneOrNotAtAll) {
     Global::OS = OSType::ANDROID;
     Global::appName = "app.apk";

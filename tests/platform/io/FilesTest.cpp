@@ -80,16 +80,18 @@ TEST_F(Files, ABackgroundCopyReportsOnTheMainThreadAndMayStartTheNext) {
     const QByteArray content(600'000, 'x');
     writeFile(at("from"), content);
     BackgroundJob job;
-    std::vector<bool> results;
+    std::vector<std::pair<bool, QString>> results;
 
-    job.copyFile(at("from"), at("deep/to"), [&](bool copied) {
+    job.copyFile(at("from"), at("deep/to"), [&](bool copied, const QString& failure) {
         EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
-        job.copyFile(at("missing"), at("deep/to"), [&](bool copiedAgain) { results.push_back(copiedAgain); });
-        results.push_back(copied);
+        job.copyFile(at("missing"), at("deep/to"), [&](bool copiedAgain, const QString& failureAgain) {
+            results.emplace_back(copiedAgain, failureAgain);
+        });
+        results.emplace_back(copied, failure);
     });
 
     ASSERT_TRUE(device.waitUntil([&] { return results.size() == 2; }));
-    EXPECT_THAT(results, ElementsAre(true, false));
+    EXPECT_THAT(results, ElementsAre(Pair(true, ""), Pair(false, "No such file or directory")));
     EXPECT_TRUE(readFile(at("deep/to")) == content);
 }
 

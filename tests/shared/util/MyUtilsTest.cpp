@@ -54,6 +54,17 @@ TEST(MyUtils, StarsChangeAtTheLowerEndOfEachBand) {
         EXPECT_EQ(getRewardStar(score), stars) << score;
 }
 
+TEST(MyUtils, CountsTheDaysOfAMonthByTheSameLeapRuleInEveryYear) {
+    struct Month {
+        int year, month, days;
+    };
+    for (const auto [year, month, days] :
+         {Month{2024, 2, 29}, Month{2023, 2, 28}, Month{1900, 2, 28}, Month{2000, 2, 29}, Month{2100, 2, 28},
+          Month{0, 2, 29}, Month{-1, 2, 28}, Month{-4, 2, 29}, Month{-100, 2, 28}, Month{-400, 2, 29}, Month{0, 1, 31},
+          Month{-1, 4, 30}, Month{2023, 12, 31}, Month{2023, 0, 0}, Month{2023, 13, 0}, Month{0, -2, 0}})
+        EXPECT_EQ(getLastDay(year, month), days) << year << "-" << month;
+}
+
 TEST(MyUtils, ConvertsLengthsOfTime) {
     EXPECT_EQ(setFormat(125.9), "02:05");
     EXPECT_EQ(setFormat(6000), "100:00");
