@@ -40,7 +40,7 @@ constexpr struct {
 
 /// The switch to the desktop waits for these requests, so the queue must not drop them.
 SendCommandVO awaited() {
-    return {.type = SendCommandVO::QUEUE_SCREEN, .essential = true};
+    return {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .isQuery = true};
 }
 
 bool hasOnlyChild() {

@@ -52,12 +52,17 @@ void forgetFamily() {
 
 HomePageMediator::HomePageMediator() : ScreenBaseMediator(NAME) {
     on(CoreConst::LOGIN_SETTING_COMPLETE, [this] { requestParameter(GET_API_KEY, "APP_API_KEY"); });
+    // Each parameter is one package; rows that a faulty server sends before it would each start the next step.
     on(GET_API_KEY, [this](const Reply& reply) {
+        if (reply.isRow())
+            return;
         if (!reply.failed())
             TendrelConst::API_KEY = reply.text(1);
         requestParameter(GET_APP_ID, "TENDREL_AND_ID");
     });
     on(GET_APP_ID, [this](const Reply& reply) {
+        if (reply.isRow())
+            return;
         if (!reply.failed())
             TendrelConst::AND_APP_ID = reply.text(1);
         requestParameter(GET_BOSS_PARAM, "TENDRELVER");
@@ -143,10 +148,12 @@ void HomePageMediator::sendLoginRequest(const QString& number) {
 }
 
 void HomePageMediator::requestParameter(Topic<DataResultVO> replyTo, const char* name) {
-    sendRequest(attempt_, replyTo, {TendrelCmdStr::GET_BOSS_PARAM, name}, {.essential = true});
+    sendRequest(attempt_, replyTo, {TendrelCmdStr::GET_BOSS_PARAM, name}, {.essential = true, .isQuery = true});
 }
 
 void HomePageMediator::checkVersion(const Reply& reply) {
+    if (reply.isRow())
+        return;
     if (reply.status() == Reply::OK && Distribution::isUpdateDue(MyTools::getAppFileVersion(), reply.text(1))) {
         sendNotification(CoreConst::TOAST, {"检查到新版本，需要更新", 2s});
         runtime().delayedCall(attempt_, UPDATE_DELAY, [this] { sendNotification(TendrelConst::APPLY_AND_INSTALL); });
@@ -166,7 +173,8 @@ void HomePageMediator::identifyParent() {
     sendNotification(TendrelConst::SET_JPUSH_ALIAS, MyTools::phoneNum);
     DownloadMark::reset();
     children_.clear();
-    sendRequest(attempt_, QRY_USER_BY_TEL, {TendrelCmdStr::QRY_USER_BY_TEL, MyTools::phoneNum}, {.essential = true});
+    sendRequest(attempt_, QRY_USER_BY_TEL, {TendrelCmdStr::QRY_USER_BY_TEL, MyTools::phoneNum},
+                {.essential = true, .isQuery = true});
 }
 
 void HomePageMediator::collectChild(const Reply& reply) {

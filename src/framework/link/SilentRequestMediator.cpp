@@ -46,6 +46,8 @@ bool SilentRequestMediator::hasTwin(const SendCommandVO& request) const {
 
 void SilentRequestMediator::sendHead() {
     retry_.cancel();
+    // Each would hold the link for nobody, and a server that breaks them would make everything else wait.
+    std::erase_if(waiting_, [](const SendCommandVO& each) { return each.isQuery && !each.isAwaited(); });
     if (waiting_.empty())
         return;
     if (Global::isBusy) {

@@ -32,6 +32,8 @@ struct SendCommandVO {
 
     /// Exempt from the SCREEN drop, and queued where the gateway would refuse it.
     bool essential = false;
+    /// Only asks, and changes nothing: once its sender has gone, the silent queue drops it rather than send it.
+    bool isQuery = false;
     /// Called, in place of any reply, when the request is refused or dropped. That may be before the send returns.
     std::function<void()> onDropped;
     /// Once this has ended the request still goes out, but nothing more is delivered.

@@ -6,6 +6,7 @@
 namespace tendrel {
 namespace {
 
+constexpr auto STATE = TendrelCmdStr::GET_TODAY_TASK_STATE;
 constexpr auto COUNTS = TendrelCmdStr::GET_TODAY_TASK_NUM_F;
 
 /// The gauge shows what came before the fault: nothing, or the first of the two rows.
@@ -50,6 +51,19 @@ TEST_F(LastingFault, OfOneCommandCostsOnlyTheScreenThatNeedsIt) {
         EXPECT_THAT(parent.texts(), Contains("50%"));
     }
     EXPECT_THAT(parent.toasts(), Each(AnyOf("发送超时", "网络故障")));
+}
+
+TEST_F(LastingFault, LeavesNoBacklogOfVisitsToTheScreenThatNeedsIt) {
+    parent.signIn();
+    server.forgetRequests();
+    server.failAlways(STATE, Fault::Silence);
+    for (int visit = 0; visit < 5; ++visit)
+        parent.openTab("me").openTab("home");
+    parent.openTab("me");
+    // Only the request on the wire is still waited for: its deadline, the reconnection and the deadline again.
+    parent.advance(30s + 3s + 30s);
+    EXPECT_TRUE(showsExpiry());
+    EXPECT_THAT(server.requests(STATE), SizeIs(2));
 }
 
 } // namespace

@@ -68,6 +68,16 @@ TEST_F(Login, GivesUpAStepThatTheServerBreaksEveryTime) {
     EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
 }
 
+TEST_F(Login, TakesEachStepOnceThoughItsAnswerComesWithRows) {
+    server.on(TendrelCmdStr::GET_BOSS_PARAM, standin::Answer::rows({{"x"}, {"y"}}, {""}));
+    server.on(TendrelCmdStr::QRY_VYR_NOTICE_CNT, standin::Answer::rows({{"x"}, {"y"}}, {0}));
+    parent.signIn(School::SEVERAL_CHILDREN_PHONE).tap("1002 : 李思远").advance(2s);
+    EXPECT_THAT(server.requests(TendrelCmdStr::GET_BOSS_PARAM), SizeIs(3));
+    EXPECT_THAT(server.requests(TendrelCmdStr::QRY_USER_BY_TEL), SizeIs(1));
+    EXPECT_THAT(server.requests(TendrelCmdStr::GET_TODAY_TASK_STATE), SizeIs(1));
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+}
+
 TEST_F(Login, NeedsElevenDigits) {
     parent.submitNumber("138-0000-000");
     EXPECT_THAT(parent.toasts(), ElementsAre("请输入11位号码，获取验证码"));

@@ -72,6 +72,13 @@ TEST_F(HomeTab, OutlivesFailedRepliesAndBuildsItsBadgesWhenRowsCome) {
     EXPECT_THAT(parent.texts(), IsSupersetOf({"100%", "单词", "2147483647/4294967294"}));
 }
 
+TEST_F(HomeTab, AsksForTheCountsOnceThoughTheStateComesWithRows) {
+    server.on(STATE, standin::Answer::rows({{"N"}, {"N"}, {"N"}}, {"N"}));
+    parent.signIn();
+    EXPECT_THAT(server.requests(COUNTS), SizeIs(1));
+    EXPECT_TRUE(parent.shows(PRAISE));
+}
+
 TEST_F(HomeTab, ShowsTheLeavePanelWithoutAskingForCounts) {
     parent.signIn(School::ON_LEAVE_PHONE);
     pull().advance(1s);

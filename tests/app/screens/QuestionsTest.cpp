@@ -109,6 +109,13 @@ TEST_F(Questions, ShowWhatWasSentNotWhatWasTypedSince) {
     EXPECT_THAT(parent.texts(), IsSupersetOf({"周末也要学吗？", "请提问"}));
 }
 
+TEST_F(Questions, ShowASentQuestionOnceThoughItsConfirmationComesWithRows) {
+    server.on(SEND_FAQ, standin::Answer::rows({{"x"}, {"y"}}));
+    openChat();
+    parent.type("请提问", "几点上课").tap("发送").advance(1s);
+    EXPECT_THAT(bubbles(), ElementsAre(">几点上课"));
+}
+
 TEST_F(Questions, StayInTheInputWhenSendingFails) {
     openChat();
     parent.type("请提问", "在吗");

@@ -76,6 +76,15 @@ TEST_F(TaskSituation, AsksInOrderAndShowsTheKindsLastFirstInRingAndRows) {
     }
 }
 
+TEST_F(TaskSituation, TakesEachBalanceOnceThoughItComesWithRows) {
+    server.on(COINS, Answer::rows({{"x"}, {"y"}}, standin::byNumber({{4, "500.00"}})));
+    server.on(DIAMONDS, Answer::rows({{"x"}, {"y"}}, standin::byNumber({{3, 7}})));
+    open().advance(2s);
+    EXPECT_THAT(server.commands(), ElementsAre(STATE, COUNTS, COINS, DIAMONDS));
+    EXPECT_THAT(rows(), ElementsAre("1/1", "2/3"));
+    EXPECT_EQ(diamonds(), "7");
+}
+
 TEST_F(TaskSituation, ShowsThePictureOfTheDayStateInAGreyRingWhenNothingIsCounted) {
     server.on(COUNTS, Answer::rows({{"za.P", 0, 0}}));
     open();

@@ -84,6 +84,23 @@ TEST_F(SilentQueue, GivesAScreenItsOwnAnswerAndNotThatOfItsPredecessor) {
     EXPECT_EQ(drops, 0);
 }
 
+TEST_F(SilentQueue, SendsNoQueryWhoseSenderHasGoneButEveryOtherRequest) {
+    ask(FIRST, {ROWS}, queued());
+    Scope screen;
+    const SendCommandVO screenData{.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .isQuery = true};
+    sendRequest(screen, SECOND, {ECHO, "unheard query"}, screenData);
+    sendRequest(screen, SECOND, {ECHO, "order"}, {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+    screen.clear();
+    ask(THIRD, {ECHO, "query"}, screenData);
+    device.settle();
+
+    QStringList sent;
+    for (const auto& request : server.requests(ECHO))
+        sent.append(request.text(1));
+    EXPECT_THAT(sent, ElementsAre("order", "query"));
+    EXPECT_THAT(third, ElementsAre("query", "end"));
+}
+
 TEST_F(SilentQueue, KeepsWhatIsQueuedAfterACleanUp) {
     ask(FIRST, {ECHO, "in flight"}, queued());
     ask(SECOND, {ECHO, "cleaned"}, queued());

@@ -16,7 +16,8 @@ Header& ChartScreen::addReportHeader(const QString& title) {
 
 void ChartScreen::ask(Topic<DataResultVO> replyTo, Fields fields) {
     question_.clear();
-    sendRequest(question_, replyTo, std::move(fields), {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+    sendRequest(question_, replyTo, std::move(fields),
+                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .isQuery = true});
 }
 
 LineChart& ChartScreen::newLineChart(std::vector<LineChartAxis> series, LineChart::Spacing spacing) {

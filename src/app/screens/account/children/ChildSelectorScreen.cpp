@@ -63,6 +63,9 @@ void ChildSelectorScreen::choose(const ChildVO& child) {
 }
 
 void ChildSelectorScreen::openHome(const Reply& reply) {
+    // The count is one package; rows before it would each open the home tab.
+    if (reply.isRow())
+        return;
     isPending_ = false;
     // A refusal leaves the choice to the parent. An answer that the link gave up on would be lost on every tap, and
     // the count only decides the notice dot.

@@ -64,7 +64,7 @@ void AskForLeaveListScreen::load() {
     };
     // Were it refused, the list would stay empty.
     request(GET_BREAK_LIST, {TendrelCmdStr::QRY_BREAK_DAY, MyTools::myChild.operId, dayFromNow(-7), dayFromNow(15)},
-            {.essential = true});
+            {.essential = true, .isQuery = true});
 }
 
 void AskForLeaveListScreen::collect(const Reply& reply) {

@@ -118,6 +118,9 @@ void QuestionView::sendQuestion() {
 }
 
 void QuestionView::showSent(const Reply& reply) {
+    // The confirmation is one package; rows before it would each show the question again.
+    if (reply.isRow())
+        return;
     if (reply.failed())
         return Facade::core().sendNotification(CoreConst::TOAST, {"发送失败", 1s});
     ++questionCount_;

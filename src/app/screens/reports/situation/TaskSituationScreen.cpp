@@ -156,6 +156,9 @@ void TaskSituationScreen::takeCount(const Reply& reply) {
 }
 
 void TaskSituationScreen::takeCoins(const Reply& reply) {
+    // Each balance is one package; rows before it would each run the steps after it.
+    if (reply.isRow())
+        return;
     if (!reply.failed())
         allGold_ = reply.integer(4);
     ask(GET_DIAMON, {CmdStr::SEL_GAME_WALLET, MyTools::myChild.operId, "SYSTEM.GAMEGOLD"},
@@ -163,6 +166,8 @@ void TaskSituationScreen::takeCoins(const Reply& reply) {
 }
 
 void TaskSituationScreen::takeDiamonds(const Reply& reply) {
+    if (reply.isRow())
+        return;
     if (!reply.failed() && reply.status() == Reply::OK)
         diamon_ = reply.wholeNumber(3);
     updateUI();

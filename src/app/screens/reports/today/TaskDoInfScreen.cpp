@@ -117,10 +117,14 @@ Callback TaskDoInfScreen::leadingAndBack(const ScreenClass& screen) const {
 
 void TaskDoInfScreen::askAboutChild(Topic<DataResultVO> replyTo, const char* command) const {
     // Dropped, a request would leave the tab blank or its list refreshing for good.
-    request(replyTo, {command, MyTools::myChild.operId}, {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+    request(replyTo, {command, MyTools::myChild.operId},
+            {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .isQuery = true});
 }
 
 void TaskDoInfScreen::takeState(const Reply& reply) {
+    // The state is one package. Rows that a faulty server sends before it would each ask for the counts.
+    if (reply.isRow())
+        return;
     if (!reply.failed())
         taskStat_ = reply.text(1);
     if (taskStat_ == ON_LEAVE)
