@@ -141,6 +141,11 @@ AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) 
     if (!waitUntil(parent, [] { return !Global::isBusy; }))
         return stuck(parent, "The home tab holds the link");
 
+    // The screens take touches again a frame after the switch.
+    waitUntil(parent, [&] {
+        const DisplayObject* tab = parent.find("bottom_me_up");
+        return tab && tab->isTouchable();
+    });
     parent.server.forgetRequests();
     parent.openTab("me");
     if (!waitUntil(parent, [&] { return !parent.texts().filter(QRegularExpression("^预计到期日：.")).isEmpty(); })) {
