@@ -16,13 +16,28 @@ PullPictures picturesIn(const TextureAtlas& atlas, const QString& folder) {
             .loadingFrames = atlas.getTextures(folder + "loading_")};
 }
 
+/// The chat's atlas as it is packaged: its picture and its description, read once like a part of the program.
+struct PackagedChatAtlas {
+    QImage picture;
+    XmlElement description;
+};
+
+const PackagedChatAtlas& packagedChatAtlas() {
+    static const PackagedChatAtlas packaged = [] {
+        const QString path = joinPath(Global::document(), Global::localPath + "tendrel/textures/chat");
+        QImage picture(path + ".png");
+        auto description = XmlElement::parse(QString::fromUtf8(readFile(path + ".xml").value_or(QByteArray())));
+        if (picture.isNull() || !description)
+            throw Error("Cannot read the atlas " + path);
+        return PackagedChatAtlas{std::move(picture), std::move(*description)};
+    }();
+    return packaged;
+}
+
+/// Each list makes a texture of its own from the packaged picture, which goes with the list's last picture.
 TextureAtlas readChatAtlas() {
-    const QString path = joinPath(Global::document(), Global::localPath + "tendrel/textures/chat");
-    const QImage picture(path + ".png");
-    const auto description = XmlElement::parse(QString::fromUtf8(readFile(path + ".xml").value_or(QByteArray())));
-    if (picture.isNull() || !description)
-        throw Error("Cannot read the atlas " + path);
-    return {Texture(picture, 2), *description};
+    const auto& [picture, description] = packagedChatAtlas();
+    return {Texture(picture, 2), description};
 }
 
 } // namespace

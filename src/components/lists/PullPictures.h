@@ -7,7 +7,8 @@ namespace tendrel {
 /// What the signs of a list that refreshes on a pull are made of.
 struct PullPictures {
     static PullPictures ofApp();
-    /// The chat's own atlas, read anew for each list and released with the last of its pictures.
+    /// The chat's own atlas, made anew for each list from its packaged picture and released with the last of its
+    /// pictures.
     static PullPictures ofChat();
 
     Texture arrow;
