@@ -51,7 +51,9 @@ void Exchange::handle(ReplyReader::Package package) {
     if (data.isBreak)
         data.isBreak = !std::exchange(isCanceling_, false) && !isStoping_;
 
-    if (data.isEnd || data.isBreak)
+    // At a batch end the request for the next batch, written while this package is delivered, sets the wait. Nothing
+    // asks for it during a login, and that answer must then run out like any that stops, not wait for ever.
+    if (data.isEnd)
         deadline_.cancel();
     else
         setDeadline(ROW_TIMEOUT);

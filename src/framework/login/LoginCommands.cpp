@@ -122,8 +122,9 @@ void LoginCommand::execute(const LoginVO& login) {
 }
 
 void VerifyLoginResultCommand::execute(const DataResultVO& package) {
-    // Whatever the server sends between an accepted login and the next request answers nothing.
-    if (Global::hasLogin())
+    // Whatever the server sends between an accepted login and the next request answers nothing. The answer is its
+    // end package: rows that a faulty server sends before it would each be judged as a login.
+    if (Global::hasLogin() || !package.isEnd)
         return;
     const Reply reply(package);
     if (reply.status() == Reply::OK)

@@ -18,6 +18,9 @@ class UploadSegmentCompleteCommand final : public Command {
 public:
     void execute(const DataResultVO& package) {
         const Reply reply(package);
+        // The acknowledgement is one package; a row before it would send the next segment while this one is out.
+        if (reply.isRow())
+            return;
         const auto* upload = std::any_cast<Upload>(&package.para);
         const auto acknowledged = parseInteger(reply.text(2));
         if (reply.failed() || !upload || !acknowledged)

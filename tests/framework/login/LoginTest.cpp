@@ -45,6 +45,32 @@ TEST_F(Login, IsAFirstOneAtTheStartAndARepeatOneAfterThat) {
     EXPECT_THAT(PlayerDAO().getFileUserName(), IsEmpty());
 }
 
+TEST_F(Login, IsJudgedByTheEndOfItsAnswerThoughRowsComeBeforeIt) {
+    server.on(CmdStr::CHK_PASSWD, [sound = server.handler(CmdStr::CHK_PASSWD)](const standin::Request& request) {
+        auto answer = standin::Answer::rows({{"x"}, {"y"}}, sound(request).endPacket.mid(1));
+        // Nothing is asked for on a connection that is not yet logged in.
+        answer.batchSize = 0;
+        return answer;
+    });
+    startLogin();
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(logins(), ElementsAre("first"));
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(Login, WhoseAnswerPausesForABatchRunsOutAndIsTriedAgain) {
+    int answers = 0;
+    server.on(CmdStr::CHK_PASSWD, [&, sound = server.handler(CmdStr::CHK_PASSWD)](const standin::Request& request) {
+        const auto answer = sound(request);
+        return ++answers > 1 ? answer : standin::Answer::rows({{"x"}, {"y"}}, answer.endPacket.mid(1));
+    });
+    startLogin();
+    EXPECT_EQ(completions, 0);
+    device.advance(20s + 3s);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Login, StartsOverWhenTheServerHasForgottenIt) {
     startLogin();
     server.state<Logins>().forgetTickets();

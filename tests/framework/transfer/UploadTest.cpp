@@ -49,6 +49,16 @@ TEST_F(Upload, ArrivesIntactSegmentBySegment) {
     EXPECT_EQ(completed, 2);
 }
 
+TEST_F(Upload, SendsEachSegmentOnceThoughItsAcknowledgementComesWithRows) {
+    server.on(COMMAND, [sound = server.handler(COMMAND)](const standin::Request& request) {
+        const Fields acknowledged = sound(request).endPacket.mid(1);
+        return Answer::rows({acknowledged, acknowledged}, acknowledged);
+    });
+    EXPECT_THAT(upload(content(30'000)), ElementsAre(15'100, 14'900));
+    EXPECT_TRUE(*server.files().find(REMOTE) == content(30'000));
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(Upload, EndsUnfinishedWhenTheServerFailsOrMakesNoHeadway) {
     const std::pair<Answer, int> cases[] = {
         {Answer::error("磁盘已满"), 1},    {Answer::failure(Fault::OneByteError), 1}, {Answer::single({REMOTE, 0}), 1},
