@@ -59,11 +59,31 @@ TEST_F(Charts, DrawNothingFromAnAnswerThatBreaksOff) {
         parent.open(*screen);
         if (parent.shows("查询"))
             tapAndWait("查询");
-        EXPECT_FALSE(showsChart()) << command;
-        EXPECT_EQ(isLoading(), screen != &Screens::MEMORY_CHART) << command;
+        EXPECT_FALSE(showsChart() || isLoading()) << command;
         EXPECT_THAT(parent.toasts(), SizeIs(1)) << command;
     }
     EXPECT_THAT(server.requests(TendrelCmdStr::QUI_USER_LEVEL), IsEmpty());
+}
+
+TEST_F(Charts, StopLoadingWhenTheirAnswerIsLostForGood) {
+    parent.signIn();
+    const std::pair<const ScreenClass*, const char*> cases[] = {
+        {&Screens::STUDY_CHART_TEST, TendrelCmdStr::CALC_CNT_WRE},
+        {&Screens::STUDY_WORD_CHART, TendrelCmdStr::USEROPNUM},
+        {&Screens::STUDY_WORD_CHART, TendrelCmdStr::QUI_USER_LEVEL},
+        {&Screens::READING_CHART, TendrelCmdStr::QRY_USER_TJ_DATA}};
+    for (const auto& [screen, command] : cases) {
+        server.forgetRequests();
+        server.failAlways(command, Fault::Garbage);
+        parent.open(*screen);
+        if (parent.shows("查询"))
+            tapAndWait("查询");
+        parent.advance(10s);
+        EXPECT_FALSE(showsChart() || isLoading()) << command;
+        EXPECT_THAT(server.requests(command), SizeIs(2)) << command;
+        server.mend(command);
+        parent.open(Screens::MODIFY_PAD_PSW);
+    }
 }
 
 TEST_F(Charts, SayWhenThereIsNothingToDraw) {

@@ -34,8 +34,9 @@ void StudyWordChartScreen::onDispose() {
 }
 
 void StudyWordChartScreen::receiveCounts(const Reply& reply) {
+    // A failed answer draws nothing, and must not look as if it were still coming.
     if (reply.failed())
-        return;
+        return spinner_->setVisible(false);
     if (reply.isRow()) {
         counts_.push_back({{"userid", reply.text(1)}, {TIME, reply.text(3)}, {VALUE, reply.text(4)}});
     } else if (counts_.empty()) {
@@ -48,7 +49,7 @@ void StudyWordChartScreen::receiveCounts(const Reply& reply) {
 
 void StudyWordChartScreen::receiveGoals(const Reply& reply) {
     if (reply.failed())
-        return;
+        return spinner_->setVisible(false);
     goals_ = {{reply.wholeNumber(4), 0x0000FF}, {reply.wholeNumber(5), GREEN}, {reply.wholeNumber(6), 0xFF0000}};
     drawChart();
 }

@@ -102,8 +102,9 @@ void ReadingChartScreen::query() {
 }
 
 void ReadingChartScreen::receive(const Reply& reply) {
+    // A failed answer draws nothing, and must not look as if it were still coming.
     if (reply.failed())
-        return;
+        return spinner_->setVisible(false);
     if (reply.isRow())
         return fillSlot(reply);
     spinner_->setVisible(false);
