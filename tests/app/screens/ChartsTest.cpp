@@ -19,6 +19,19 @@ struct Charts : AppTest {
     }
     void open(const ScreenClass& screen) { parent.signIn().open(screen); }
     void tapAndWait(const QString& label) { parent.tap(label).advance(1s); }
+    /// Opens the chart, and asks for it where a panel asks first.
+    void showChart(const ScreenClass& screen) {
+        parent.open(screen);
+        if (parent.shows("查询"))
+            tapAndWait("查询");
+    }
+
+    /// Each chart screen, with the request that it sends first.
+    static constexpr std::pair<const ScreenClass*, const char*> FIRST_REQUESTS[] = {
+        {&Screens::STUDY_CHART_TEST, TendrelCmdStr::CALC_CNT_WRE},
+        {&Screens::STUDY_WORD_CHART, TendrelCmdStr::USEROPNUM},
+        {&Screens::MEMORY_CHART, TendrelCmdStr::QRY_MEM_COUNT},
+        {&Screens::READING_CHART, TendrelCmdStr::QRY_USER_TJ_DATA}};
     bool isLoading() { return !parent.findAll<MovieClip>().empty(); }
     bool showsChart() { return !parent.findAll<LineChart>().empty() || !parent.findAll<StackedBarChart>().empty(); }
 
@@ -35,9 +48,7 @@ TEST_F(Charts, NeverStayOverTheNextScreen) {
     parent.signIn();
     for (const ScreenClass* screen :
          {&Screens::STUDY_CHART_TEST, &Screens::STUDY_WORD_CHART, &Screens::MEMORY_CHART, &Screens::READING_CHART}) {
-        parent.open(*screen);
-        if (parent.shows("查询"))
-            tapAndWait("查询");
+        showChart(*screen);
         EXPECT_TRUE(showsChart()) << screen->name;
         parent.open(Screens::MODIFY_PAD_PSW);
         EXPECT_FALSE(showsChart()) << screen->name;
@@ -49,16 +60,9 @@ TEST_F(Charts, NeverStayOverTheNextScreen) {
 
 TEST_F(Charts, DrawNothingFromAnAnswerThatBreaksOff) {
     parent.signIn();
-    const std::pair<const ScreenClass*, const char*> cases[] = {
-        {&Screens::STUDY_CHART_TEST, TendrelCmdStr::CALC_CNT_WRE},
-        {&Screens::STUDY_WORD_CHART, TendrelCmdStr::USEROPNUM},
-        {&Screens::MEMORY_CHART, TendrelCmdStr::QRY_MEM_COUNT},
-        {&Screens::READING_CHART, TendrelCmdStr::QRY_USER_TJ_DATA}};
-    for (const auto& [screen, command] : cases) {
+    for (const auto& [screen, command] : FIRST_REQUESTS) {
         server.failNext(command, Fault::ErrorStatus, 2);
-        parent.open(*screen);
-        if (parent.shows("查询"))
-            tapAndWait("查询");
+        showChart(*screen);
         EXPECT_FALSE(showsChart() || isLoading()) << command;
         EXPECT_THAT(parent.toasts(), SizeIs(1)) << command;
     }
@@ -67,17 +71,13 @@ TEST_F(Charts, DrawNothingFromAnAnswerThatBreaksOff) {
 
 TEST_F(Charts, StopLoadingWhenTheirAnswerIsLostForGood) {
     parent.signIn();
-    const std::pair<const ScreenClass*, const char*> cases[] = {
-        {&Screens::STUDY_CHART_TEST, TendrelCmdStr::CALC_CNT_WRE},
-        {&Screens::STUDY_WORD_CHART, TendrelCmdStr::USEROPNUM},
-        {&Screens::STUDY_WORD_CHART, TendrelCmdStr::QUI_USER_LEVEL},
-        {&Screens::READING_CHART, TendrelCmdStr::QRY_USER_TJ_DATA}};
+    std::vector cases(std::begin(FIRST_REQUESTS), std::end(FIRST_REQUESTS));
+    // The mastered words ask for their goals second.
+    cases.emplace_back(&Screens::STUDY_WORD_CHART, TendrelCmdStr::QUI_USER_LEVEL);
     for (const auto& [screen, command] : cases) {
         server.forgetRequests();
         server.failAlways(command, Fault::Garbage);
-        parent.open(*screen);
-        if (parent.shows("查询"))
-            tapAndWait("查询");
+        showChart(*screen);
         parent.advance(10s);
         EXPECT_FALSE(showsChart() || isLoading()) << command;
         EXPECT_THAT(server.requests(command), SizeIs(2)) << command;
