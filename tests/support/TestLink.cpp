@@ -54,6 +54,8 @@ void TestLink::package(const QString& name, const QString& text) {
 QStringList& TestLink::answer(Topic<DataResultVO> replyTo) {
     const auto lines = std::make_shared<QStringList>();
     core.listen(*this, replyTo, [lines](const Reply& reply) {
+        for (const Reply row : reply.rows())
+            lines->append(row.text(1));
         lines->append(reply.isRow() ? reply.text(1) : reply.failed() ? "failed" : "end");
     });
     return *lines;

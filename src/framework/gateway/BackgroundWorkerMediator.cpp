@@ -3,6 +3,7 @@
 #include "framework/gateway/BackgroundWorker.h"
 #include "framework/link/PackData.h"
 #include "framework/link/Request.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/names/ShareConst.h"
@@ -109,6 +110,8 @@ void BackgroundWorkerMediator::announceBackground() {
 }
 
 bool BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO request) {
+    if (!request.intent)
+        throw Error("A request must say whether it asks or changes: " + request.receiveNotification.text());
     const bool isSilent = request.type == SendCommandVO::SILENT;
     if (isSilent && slot_.isBusy()) {
         deliverReply(facade(), request, {.isEnd = true, .isErr = true, .type = DataResultVO::BUSY});
@@ -134,7 +137,8 @@ bool BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO re
                 .encode = request.encode,
                 .byteIdx = request.byteIdx,
                 .sendParameters = request.sendParameters,
-                .sendEncode = request.sendEncode}});
+                .sendEncode = request.sendEncode,
+                .rows = Rows::AsTheyCome}});
     return true;
 }
 

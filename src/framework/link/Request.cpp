@@ -6,22 +6,52 @@
 #include "shared/names/CoreConst.h"
 
 namespace tendrel {
+namespace {
+
+/// A request of its own: what a copy of another had gathered is not its answer.
+SendCommandVO prepare(Intent intent, Topic<DataResultVO> replyTo, SendCommandVO options) {
+    options.intent = intent;
+    options.receiveNotification = replyTo;
+    options.progress = std::make_shared<AnswerProgress>();
+    return options;
+}
+
+SendCommandVO asBefore(SendCommandVO options) {
+    options.rows = Rows::AsTheyCome;
+    return options;
+}
+
+} // namespace
+
+void sendRequest(const Owner& sender, Intent intent, Topic<DataResultVO> replyTo, Fields fields,
+                 SendCommandVO options) {
+    options.sender = sender.lifetime();
+    sendRequest(intent, replyTo, std::move(fields), std::move(options));
+}
+
+void sendRequest(Intent intent, Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
+    PackData::app.CmdIStr = std::move(fields);
+    Facade::core().sendNotification(CoreConst::SEND_1N, prepare(intent, replyTo, std::move(options)));
+}
+
+void sendBackgroundRequest(Intent intent, Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
+    options.sendParameters = std::move(fields);
+    Facade::getInstance(CoreConst::BACKGROUND)
+        .sendNotification(CoreConst::SEND_1N, prepare(intent, replyTo, std::move(options)));
+}
 
 void sendRequest(const Owner& sender, Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
-    options.sender = sender.lifetime();
-    sendRequest(replyTo, std::move(fields), std::move(options));
+    const auto intent = options.isQuery ? Intent::Ask : Intent::Change;
+    sendRequest(sender, intent, replyTo, std::move(fields), asBefore(std::move(options)));
 }
 
 void sendRequest(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
-    options.receiveNotification = replyTo;
-    PackData::app.CmdIStr = std::move(fields);
-    Facade::core().sendNotification(CoreConst::SEND_1N, std::move(options));
+    const auto intent = options.isQuery ? Intent::Ask : Intent::Change;
+    sendRequest(intent, replyTo, std::move(fields), asBefore(std::move(options)));
 }
 
 void sendBackgroundRequest(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
-    options.receiveNotification = replyTo;
-    options.sendParameters = std::move(fields);
-    Facade::getInstance(CoreConst::BACKGROUND).sendNotification(CoreConst::SEND_1N, std::move(options));
+    sendBackgroundRequest(Intent::Change, replyTo, std::move(fields), asBefore(std::move(options)));
 }
 
 quint32 operatorId() {
@@ -29,9 +59,20 @@ quint32 operatorId() {
 }
 
 void deliverReply(Facade& core, const SendCommandVO& request, DataResultVO package) {
-    if (!request.isAwaited())
+    auto& progress = *request.progress;
+    if (progress.hasEnded)
         return;
+    progress.hasEnded = package.isEnd;
+    if (!request.isAwaited()) {
+        progress.rows.clear();
+        return;
+    }
     package.para = request.para;
+    if (request.rows == Rows::AtTheEnd) {
+        if (!package.isEnd)
+            return progress.rows.push_back(std::move(package));
+        package.rows = std::exchange(progress.rows, {});
+    }
     const Notification reply(request.receiveNotification, std::move(package));
     runtime().guard([&] { core.sendNotification(reply); });
 }
@@ -41,6 +82,8 @@ void deliverFailure(Facade& core, const SendCommandVO& request) {
 }
 
 void reportDropped(const SendCommandVO& request) {
+    if (std::exchange(request.progress->hasEnded, true))
+        return;
     if (request.onDropped && request.isAwaited())
         runtime().guard(request.onDropped);
 }

@@ -47,7 +47,7 @@ bool SilentRequestMediator::hasTwin(const SendCommandVO& request) const {
 void SilentRequestMediator::sendHead() {
     retry_.cancel();
     // Each would hold the link for nobody, and a server that breaks them would make everything else wait.
-    std::erase_if(waiting_, [](const SendCommandVO& each) { return each.isQuery && !each.isAwaited(); });
+    std::erase_if(waiting_, [](const SendCommandVO& each) { return each.intent == Intent::Ask && !each.isAwaited(); });
     if (waiting_.empty())
         return;
     if (Global::isBusy) {
@@ -60,7 +60,8 @@ void SilentRequestMediator::sendHead() {
 
     auto silent = *sending_;
     silent.type = SendCommandVO::SILENT;
-    sendRequest(*this, RECEIVED, sending_->sendParameters, std::move(silent));
+    silent.rows = Rows::AsTheyCome;
+    sendRequest(*this, *sending_->intent, RECEIVED, sending_->sendParameters, std::move(silent));
 }
 
 void SilentRequestMediator::retryLater() {

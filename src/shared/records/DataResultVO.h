@@ -3,6 +3,7 @@
 #include "shared/records/Field.h"
 
 #include <any>
+#include <vector>
 
 namespace tendrel {
 
@@ -19,6 +20,8 @@ struct DataResultVO {
     bool isCanceled = false; ///< The request ended while a quit was pending.
     Fields result;           ///< Field 0 is the status.
     std::any para;           ///< The request's own.
+    /// The rows before this end, when the requester takes its answer as one package.
+    std::vector<DataResultVO> rows;
 
     qsizetype resultCnt() const { return result.size(); }
 };

@@ -5,6 +5,13 @@
 
 namespace tendrel {
 
+/// How a request ended.
+enum class Outcome {
+    Succeeded,
+    Refused, ///< By the server: an error status, whose text `status()` gives, or its one-byte "E".
+    Lost,    ///< Ended by the app: the request could not be sent, or its answer was lost for good.
+};
+
 /// A view of the package being delivered. An answer is any number of rows, then one end that failed or succeeded.
 class Reply {
 public:
@@ -19,6 +26,12 @@ public:
     bool succeeded() const { return isEnd() && !failed(); }
     /// Ended by the app, not by the server: the request could not be sent, or its answer was lost for good.
     bool wasAbandoned() const { return package_.isErr && package_.type.isEmpty() && package_.result.isEmpty(); }
+    /// Of an end.
+    Outcome outcome() const {
+        return succeeded() ? Outcome::Succeeded : wasAbandoned() ? Outcome::Lost : Outcome::Refused;
+    }
+    /// The rows that came before this end, for a requester that takes its answer as one package.
+    const std::vector<DataResultVO>& rows() const { return package_.rows; }
 
     // A field that is not there reads as empty, and one that is no number as 0.
     QString status() const { return text(0); }

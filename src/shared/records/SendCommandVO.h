@@ -5,9 +5,29 @@
 #include "shared/records/DataResultVO.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace tendrel {
+
+/// Whether a request only asks the server, or changes something there. Every requester says which.
+enum class Intent {
+    Ask,    ///< Changes nothing: once its sender has gone it is not sent, and nothing of its answer is delivered.
+    Change, ///< Goes out whatever becomes of its sender. Only the end of its answer says whether it was done.
+};
+
+/// How the packages of an answer reach the requester.
+enum class Rows {
+    AtTheEnd,   ///< As one package, the end, which carries the rows before it.
+    AsTheyCome, ///< Each row as it arrives, then the end, without them.
+};
+
+/// What has come of one request's answer so far. The copies of a request share it.
+struct AnswerProgress {
+    std::vector<DataResultVO> rows; ///< Held for the end.
+    bool hasEnded = false;          ///< Nothing more is delivered.
+};
 
 /// A request as its sender describes it: where the answer goes, how it is read, and when the request may go out.
 struct SendCommandVO {
@@ -34,6 +54,10 @@ struct SendCommandVO {
     bool essential = false;
     /// Only asks, and changes nothing: once its sender has gone, the silent queue drops it rather than send it.
     bool isQuery = false;
+    /// Set by the call that sends it; a request that the link makes for itself has none.
+    std::optional<Intent> intent;
+    Rows rows = Rows::AtTheEnd;
+    std::shared_ptr<AnswerProgress> progress = std::make_shared<AnswerProgress>();
     /// Called, in place of any reply, when the request is refused or dropped. That may be before the send returns.
     std::function<void()> onDropped;
     /// Once this has ended the request still goes out, but nothing more is delivered.

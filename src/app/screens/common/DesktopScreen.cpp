@@ -64,6 +64,16 @@ MovieClip& DesktopScreen::addSpinner(QPointF center) {
     return spinner;
 }
 
+void DesktopScreen::ask(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) const {
+    options.essential |= !isInitialized();
+    sendRequest(*this, Intent::Ask, replyTo, std::move(fields), std::move(options));
+}
+
+void DesktopScreen::change(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) const {
+    options.essential |= !isInitialized();
+    sendRequest(*this, Intent::Change, replyTo, std::move(fields), std::move(options));
+}
+
 void DesktopScreen::request(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) const {
     options.essential |= !isInitialized();
     sendRequest(*this, replyTo, std::move(fields), std::move(options));

@@ -42,7 +42,11 @@ protected:
     /// Hidden at first. It turns only while it is visible.
     MovieClip& addSpinner(QPointF center);
 
-    /// The answer reaches this screen alone. What is asked for while the screen prepares is never dropped.
+    // The answer reaches this screen alone, once, as its end (`sendRequest`). What is asked for while the screen
+    // prepares is never dropped.
+    void ask(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {}) const;
+    void change(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {}) const;
+    /// Every package as it comes.
     void request(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {}) const;
 
     void toast(const QString& text, Duration time = 1s) const;

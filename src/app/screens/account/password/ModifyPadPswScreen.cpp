@@ -62,7 +62,7 @@ void ModifyPadPswScreen::submit() {
         password_->setText({});
         return toast("请输入至少6位数密码");
     }
-    request(MODIFY_PAD_PSW, {TendrelCmdStr::SET_PWD_FORCE, child.operCode, password_->text()},
+    change(MODIFY_PAD_PSW, {TendrelCmdStr::SET_PWD_FORCE, child.operCode, password_->text()},
             {.type = SendCommandVO::QUEUE});
 }
 
