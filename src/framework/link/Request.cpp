@@ -82,9 +82,9 @@ void deliverFailure(Facade& core, const SendCommandVO& request) {
 }
 
 void reportDropped(const SendCommandVO& request) {
-    if (std::exchange(request.progress->hasEnded, true))
-        return;
-    if (request.onDropped && request.isAwaited())
+    if (!request.onDropped)
+        return deliverFailure(Facade::core(), request);
+    if (!std::exchange(request.progress->hasEnded, true) && request.isAwaited())
         runtime().guard(request.onDropped);
 }
 

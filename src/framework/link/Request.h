@@ -28,7 +28,9 @@ quint32 operatorId();
 // For those who carry requests. Each request is answered once: what comes after its end is dropped. An error in the
 // requester's handler is reported as uncaught and goes no further, so that it cannot leave the link waiting.
 void deliverReply(Facade& core, const SendCommandVO& request, DataResultVO package);
+/// Ends the request as lost.
 void deliverFailure(Facade& core, const SendCommandVO& request);
+/// Ends a request of the app's core that was refused or dropped before it went out, as lost.
 void reportDropped(const SendCommandVO& request);
 
 } // namespace tendrel
