@@ -16,8 +16,12 @@ public:
 
     template <class Value>
     void required(const QString& key, Value& value) const {
+        if (!QFileInfo(path_).isReadable())
+            fail(key, "is missing, as the file cannot be read");
+        if (!settings_.contains(key))
+            fail(key, "is missing");
         if (text(key).isEmpty())
-            fail(key, QFileInfo(path_).isReadable() ? "is missing" : "is missing, as the file cannot be read");
+            fail(key, "is empty");
         optional(key, value);
     }
 

@@ -69,13 +69,15 @@ TEST(DeploymentFile, IsReadOrNamesWhatIsWrong) {
         file.close();
         return Deployment::read(file.fileName());
     };
-    const auto names = [&](const char* key) {
-        return ThrowsMessage<Error>(AllOf(HasSubstr("deployment.ini"), HasSubstr(key)));
+    const auto names = [&](const char* key, const char* problem) {
+        return ThrowsMessage<Error>(AllOf(HasSubstr("deployment.ini"), HasSubstr(key), EndsWith(problem)));
     };
 
-    EXPECT_THAT([&] { Deployment::read(folder.filePath("deployment.ini")); }, names("host"));
-    EXPECT_THAT([&] { read("password=\nserverSeed=2"); }, names("password"));
-    EXPECT_THAT([&] { read("password=p\nserverSeed=2\nport=70000"); }, names("port"));
+    EXPECT_THAT([&] { Deployment::read(folder.filePath("deployment.ini")); },
+                names("host", "is missing, as the file cannot be read"));
+    EXPECT_THAT([&] { read("password=\nserverSeed=2"); }, names("\"password\" of [server]", "is empty"));
+    EXPECT_THAT([&] { read("serverSeed=2"); }, names("\"password\" of [server]", "is missing"));
+    EXPECT_THAT([&] { read("password=p\nserverSeed=2\nport=70000"); }, names("port", "is not a valid number"));
 
     const Deployment complete = read("password=a,b\nserverSeed=3000000007");
     EXPECT_EQ(complete.password, "a,b");
