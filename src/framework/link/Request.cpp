@@ -4,6 +4,7 @@
 #include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
+#include "shared/util/Trace.h"
 
 namespace tendrel {
 namespace {
@@ -14,6 +15,42 @@ SendCommandVO prepare(Intent intent, Topic<DataResultVO> replyTo, SendCommandVO 
     options.receiveNotification = replyTo;
     options.progress = std::make_shared<AnswerProgress>();
     return options;
+}
+
+/// A change that is out, so that a second tap sends it no second time before its answer has come.
+struct ChangeOut {
+    Lifetime sender;
+    std::string_view replyTo;
+    Fields fields;
+    std::weak_ptr<const AnswerProgress> progress;
+};
+
+/// Whether the sender has the same change out; if not, it is noted as out from now on.
+bool isAlreadyOut(const SendCommandVO& request) {
+    static std::vector<ChangeOut> out;
+    std::erase_if(out, [](const ChangeOut& change) {
+        const auto progress = change.progress.lock();
+        return !progress || progress->hasEnded || !change.sender.isAlive();
+    });
+    if (request.intent != Intent::Change || !request.sender)
+        return false;
+    const bool isOut = std::ranges::any_of(out, [&](const ChangeOut& change) {
+        return change.sender == *request.sender && change.replyTo == request.receiveNotification.name &&
+               change.fields == request.sendParameters;
+    });
+    if (!isOut)
+        out.push_back({*request.sender, request.receiveNotification.name, request.sendParameters, request.progress});
+    return isOut;
+}
+
+/// A text that the wire cannot carry would reach the server with "?" in its place, and the requester would take what
+/// the server stored for what it sent. The fields refuse such characters as they are typed; this is the last guard.
+bool isSendable(Facade& core, const SendCommandVO& request) {
+    if (canEncodeFields(request.sendParameters, request.sendEncode))
+        return true;
+    trace("不能发送的字符", request.command());
+    deliverFailure(core, request);
+    return false;
 }
 
 SendCommandVO asBefore(SendCommandVO options) {
@@ -30,14 +67,20 @@ void sendRequest(const Owner& sender, Intent intent, Topic<DataResultVO> replyTo
 }
 
 void sendRequest(Intent intent, Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
+    options.sendParameters = fields;
+    auto request = prepare(intent, replyTo, std::move(options));
+    if (!isSendable(Facade::core(), request) || isAlreadyOut(request))
+        return;
     PackData::app.CmdIStr = std::move(fields);
-    Facade::core().sendNotification(CoreConst::SEND_1N, prepare(intent, replyTo, std::move(options)));
+    Facade::core().sendNotification(CoreConst::SEND_1N, std::move(request));
 }
 
 void sendBackgroundRequest(Intent intent, Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
     options.sendParameters = std::move(fields);
-    Facade::getInstance(CoreConst::BACKGROUND)
-        .sendNotification(CoreConst::SEND_1N, prepare(intent, replyTo, std::move(options)));
+    auto request = prepare(intent, replyTo, std::move(options));
+    auto& background = Facade::getInstance(CoreConst::BACKGROUND);
+    if (isSendable(background, request))
+        background.sendNotification(CoreConst::SEND_1N, std::move(request));
 }
 
 void sendRequest(const Owner& sender, Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {

@@ -1,8 +1,10 @@
 #include "platform/controls/TextInput.h"
 
 #include "platform/controls/Qml.h"
+#include "platform/io/Encoding.h"
 
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
+#include <QValidator>
 
 namespace tendrel {
 namespace {
@@ -24,6 +26,24 @@ constexpr auto EDITOR = R"(
     })";
 
 constexpr double PADDING = 10;
+
+/// Refuses a character outside the field's own class, and any that the wire's encoding could not carry, which would
+/// reach the server as "?" while the field still showed it.
+class TypedTextValidator final : public QValidator {
+public:
+    TypedTextValidator(const QString& restrict, QObject* parent) : QValidator(parent) {
+        if (!restrict.isEmpty())
+            allowed_ = QRegularExpression(QRegularExpression::anchoredPattern('[' + restrict + "]*"));
+    }
+
+    State validate(QString& input, int&) const override {
+        const bool isAllowed = !allowed_ || allowed_->match(input).hasMatch();
+        return isAllowed && canEncodeText(input) ? Acceptable : Invalid;
+    }
+
+private:
+    std::optional<QRegularExpression> allowed_;
+};
 
 Qt::InputMethodHints hintsFor(const TextInputOptions& options) {
     Qt::InputMethodHints hints;
@@ -51,11 +71,8 @@ TextInput::TextInput(TextInputOptions options)
     editor_->setProperty("inputMethodHints", hintsFor(options_).toInt());
     if (options_.maxChars > 0)
         editor_->setProperty("maximumLength", options_.maxChars);
-    if (!options_.restrict.isEmpty()) {
-        const QRegularExpression allowed('[' + options_.restrict + "]*");
-        editor_->setProperty("validator",
-                             QVariant::fromValue<QValidator*>(new QRegularExpressionValidator(allowed, editor_)));
-    }
+    editor_->setProperty("validator",
+                         QVariant::fromValue<QValidator*>(new TypedTextValidator(options_.restrict, editor_)));
 
     onStockSignal(*editor_, "textChanged()", *this, [this] { changed.emit(); });
     onStockSignal(*editor_, "accepted()", *this, [this] { entered.emit(); });

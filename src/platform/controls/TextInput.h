@@ -12,7 +12,8 @@ struct TextInputOptions {
     double size = 16;
     /// 0 for no limit.
     int maxChars = 0;
-    /// The characters that can be typed, as in a character class: "A-Za-z0-9". Empty for all.
+    /// The characters that can be typed, as in a character class: "A-Za-z0-9". Empty for all that the wire's encoding
+    /// carries, which no field goes beyond.
     QString restrict;
     /// Shows dots, and keeps the text from the input method's prediction and memory.
     bool masked = false;

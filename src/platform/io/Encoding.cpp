@@ -44,4 +44,10 @@ QByteArray encodeText(QStringView text, const QString& encoding) {
     return isGbk(encoding) ? toGbk(text) : codecNamed(encoding).fromUnicode(text);
 }
 
+bool canEncodeText(QStringView text, const QString& encoding) {
+    if (std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < 0x80; }))
+        return true;
+    return (isGbk(encoding) ? gbk() : codecNamed(encoding)).canEncode(text);
+}
+
 } // namespace tendrel

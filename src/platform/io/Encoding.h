@@ -17,5 +17,7 @@ bool isGbk(const QString& encoding);
 /// The same for an encoding given by name, such as "cn-gb" or "utf-8". An unknown name means UTF-8.
 QString decodeText(QByteArrayView bytes, const QString& encoding);
 QByteArray encodeText(QStringView text, const QString& encoding);
+/// Whether `encodeText` carries every character, where it would otherwise write "?" for those it lacks.
+bool canEncodeText(QStringView text, const QString& encoding = CN_GB);
 
 } // namespace tendrel

@@ -44,4 +44,12 @@ QByteArrayList encodeFields(const Fields& fields, const QString& lastEncoding) {
     return encoded;
 }
 
+bool canEncodeFields(const Fields& fields, const QString& lastEncoding) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (!fields[i].isBytes() && !canEncodeText(fields[i].text(), i == fields.size() - 1 ? lastEncoding : CN_GB))
+            return false;
+    }
+    return true;
+}
+
 } // namespace tendrel

@@ -42,5 +42,7 @@ using Fields = QList<Field>;
 /// The fields as they travel. Only the last one's encoding is the sender's choice.
 QByteArrayList encodeFields(const Fields& fields);
 QByteArrayList encodeFields(const Fields& fields, const QString& lastEncoding);
+/// Whether the encodings carry every character of the texts.
+bool canEncodeFields(const Fields& fields, const QString& lastEncoding);
 
 } // namespace tendrel

@@ -19,6 +19,14 @@ TEST(Encoding, CarriesNamesBeyondGb2312AndMarksWhatGbkLacks) {
     EXPECT_EQ(decodeText("明", "no such encoding"), "明");
 }
 
+TEST(Encoding, TellsWhatItCannotCarry) {
+    for (const auto* text : {u"", u"abc 123", u"王小明", u"李喆堃，。", u"①"})
+        EXPECT_TRUE(canEncodeText(text)) << QString::fromUtf16(text).toStdString();
+    for (const auto* text : {u"问😀题", u"𠀀", u"✓", u"a한b"})
+        EXPECT_FALSE(canEncodeText(text)) << QString::fromUtf16(text).toStdString();
+    EXPECT_TRUE(canEncodeText(u"问😀题", "utf-8"));
+}
+
 TEST(Encoding, ABrokenCharacterDoesNotSpoilTheNextText) {
     EXPECT_TRUE(fromGbk(QByteArray::fromHex("cdf5d0")).startsWith("王"));
     EXPECT_EQ(fromGbk(QByteArray::fromHex("c3f7")), "明");
