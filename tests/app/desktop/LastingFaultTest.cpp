@@ -9,15 +9,14 @@ namespace {
 constexpr auto STATE = TendrelCmdStr::GET_TODAY_TASK_STATE;
 constexpr auto COUNTS = TendrelCmdStr::GET_TODAY_TASK_NUM_F;
 
-/// The gauge shows what came before the fault: nothing, or the first of the two rows.
+/// The gauge shows nothing of an answer that breaks off, not even the row that came before the fault.
 const struct {
     Fault fault;
     int afterRows;
     Duration deadline;
-    const char* gauge;
 } LASTING[] = {
-    {Fault::Garbage, 0, 0s, "0%"}, {Fault::Silence, 1, 20s, "100%"}, {Fault::Truncated, 0, 15s, "0%"},
-    {Fault::Close, 1, 0s, "100%"}, {Fault::Oversized, 0, 15s, "0%"},
+    {Fault::Garbage, 0, 0s}, {Fault::Silence, 1, 20s},   {Fault::Truncated, 0, 15s},
+    {Fault::Close, 1, 0s},   {Fault::Oversized, 0, 15s},
 };
 
 struct LastingFault : AppTest {
@@ -28,7 +27,7 @@ struct LastingFault : AppTest {
 
 TEST_F(LastingFault, OfOneCommandCostsOnlyTheScreenThatNeedsIt) {
     parent.signIn();
-    for (const auto& [fault, afterRows, deadline, gauge] : LASTING) {
+    for (const auto& [fault, afterRows, deadline] : LASTING) {
         SCOPED_TRACE(testing::Message() << int(fault) << " after " << afterRows);
         server.forgetRequests();
         server.failAlways(COUNTS, fault, afterRows);
@@ -37,14 +36,14 @@ TEST_F(LastingFault, OfOneCommandCostsOnlyTheScreenThatNeedsIt) {
 
         // One deadline, the reconnection, and the deadline of the resend.
         parent.advance(deadline + 3s + deadline);
-        EXPECT_THAT(parent.texts(), AllOf(Contains(gauge), Not(Contains("50%"))));
+        EXPECT_THAT(parent.texts(), AllOf(Contains("0%"), Not(Contains("100%")), Not(Contains("50%"))));
         EXPECT_FALSE(Global::isBusy);
         EXPECT_THAT(server.requests(COUNTS), SizeIs(2));
 
         parent.openTab("me").advance(5s);
         EXPECT_TRUE(showsExpiry());
         parent.openTab("home").advance(2 * deadline + 5s);
-        EXPECT_THAT(parent.texts(), Contains(gauge));
+        EXPECT_THAT(parent.texts(), Contains("0%"));
 
         server.mend(COUNTS);
         parent.drag({160, 100}, {160, 400}).advance(2s);

@@ -1,6 +1,7 @@
 #include "app/screens/reports/today/AnimaRing.h"
 #include "app/screens/reports/today/TodayPanels.h"
 #include "components/extensions/AndroidLib.h"
+#include "components/lists/PullToRefreshList.h"
 #include "support/Parent.h"
 #include "support/RecordingContext.h"
 
@@ -70,6 +71,20 @@ TEST_F(HomeTab, OutlivesFailedRepliesAndBuildsItsBadgesWhenRowsCome) {
     serve({{"yy.W", "2147483647", "2147483647"}, {"yy.R", "-9e99", 0}});
     pull().advance(2s);
     EXPECT_THAT(parent.texts(), IsSupersetOf({"100%", "单词", "2147483647/4294967294"}));
+}
+
+TEST_F(HomeTab, KeepsTheLastGoodFiguresAndTimeWhenAPullFails) {
+    serve({{"yy.W", 1, 2}});
+    parent.signIn().advance(2min);
+    const QString stamp = parent.now().addSecs(-120).toString("MM-dd  HH:mm");
+    ASSERT_TRUE(parent.shows(stamp));
+    serve({{"yy.W", 0, 9}});
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(COUNTS, fault, 1);
+        pull().advance(2s);
+        EXPECT_THAT(parent.texts(), AllOf(IsSupersetOf<QStringList>({"67%", "2/3", stamp}), Not(Contains("9/9"))));
+        EXPECT_FALSE(parent.the<PullToRefreshList>().isLoading());
+    }
 }
 
 TEST_F(HomeTab, AsksForTheCountsOnceThoughTheStateComesWithRows) {

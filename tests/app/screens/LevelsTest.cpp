@@ -60,17 +60,19 @@ TEST_F(LevelReports, ListTheLevelsLastFirst) {
     EXPECT_EQ(parent.screen(), "ChartSelectorScreen");
 }
 
-TEST_F(LevelReports, EndEveryBarAlikeAndDrawNoneWithoutCounts) {
+TEST_F(LevelReports, EndEachBarWhereItsCutSegmentsEndAndDrawNoneWithoutCounts) {
     server.on(READING, Answer::rows({{"080301", 0, 0, 0}, {"080302", 1, 2, 4}, {"080303", 1, 6, 0}}));
     open("阅读水平查询");
     const auto barAt = [&](const QString& row, double x) {
         return parent.colorAt({x, parent.find(row)->stageBounds().top() + 28});
     };
-    EXPECT_NE(barAt("三年级02: 1 2 4", 309), Palette::SURFACE);
-    EXPECT_EQ(barAt("三年级02: 1 2 4", 311), Palette::SURFACE);
+    // 42 + 85 + 171 of 300 points, from 10.
+    EXPECT_EQ(barAt("三年级02: 1 2 4", 307), RRLevelChartItemRenderer::COLORS[2]);
+    EXPECT_EQ(barAt("三年级02: 1 2 4", 308.5), Palette::SURFACE);
+    // 42 + 257: the count that is 0 takes no length.
+    EXPECT_EQ(barAt("三年级03: 1 6 0", 308), RRLevelChartItemRenderer::COLORS[1]);
+    EXPECT_EQ(barAt("三年级03: 1 6 0", 309.5), Palette::SURFACE);
     EXPECT_EQ(barAt("三年级01: 0 0 0", 160), Palette::SURFACE);
-    // The point that the cut lengths leave over is no sliver of a count that is 0.
-    EXPECT_EQ(barAt("三年级03: 1 6 0", 309), RRLevelChartItemRenderer::COLORS[1]);
 }
 
 TEST_F(LevelReports, ShowNothingOfAnAnswerThatFails) {

@@ -104,12 +104,72 @@ TEST_F(Recordings, AreListedOnlyInAmrAndAskedForAgainOnlyByAPull) {
     EXPECT_FALSE(isLoading());
 }
 
-TEST_F(Recordings, StopLoadingWhenTheirRequestIsRefused) {
+TEST_F(Recordings, AreListedOnceARequestThatIsOutHasEnded) {
     server.hold(TEXT);
-    sendRequest(parent, Topic<DataResultVO>{"unanswered"}, {TEXT});
-    open();
+    sendRequest(parent, Intent::Ask, Topic<DataResultVO>{"unanswered"}, {TEXT});
+    openWith({LATEST});
     EXPECT_THAT(server.requests(LIST), IsEmpty());
+    server.release(TEXT);
+    parent.advance(1s);
+    EXPECT_THAT(server.requests(LIST), SizeIs(1));
+    EXPECT_EQ(list().dataProvider().size(), 1);
     EXPECT_FALSE(isLoading());
+}
+
+TEST_F(Recordings, KeepTheirRowsThroughAPullDuringADownload) {
+    server.hold(CmdStr::DOWN_USER_FILE);
+    openWith({LATEST});
+    auto& recordings = list();
+    ASSERT_EQ(recordings.dataProvider().size(), 1);
+    tapFirstRow();
+    parent.drag({160, 100}, {160, 400}).advance(2s);
+    EXPECT_EQ(recordings.dataProvider().size(), 1);
+
+    server.release(CmdStr::DOWN_USER_FILE);
+    parent.advance(2s);
+    EXPECT_THAT(server.requests(LIST), SizeIs(2));
+    EXPECT_EQ(recordings.dataProvider().size(), 1);
+    EXPECT_NE(recordings.status(), PullSigns::Status::Loading);
+    EXPECT_THAT(played(), ElementsAre("R3101-14.amr"));
+}
+
+TEST_F(Recordings, KeepTheirRowsThroughAFailedPullAndSaySoWhenThereAreNone) {
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(LIST, fault, 1);
+        openWith({LATEST});
+        EXPECT_EQ(list().dataProvider().size(), 0);
+        EXPECT_TRUE(parent.shows("加载失败，请下拉重试"));
+        EXPECT_FALSE(parent.shows("还没有口语录音"));
+        EXPECT_FALSE(isLoading());
+
+        parent.drag({160, 100}, {160, 400}).advance(2s);
+        ASSERT_EQ(list().dataProvider().size(), 1);
+        EXPECT_FALSE(parent.shows("加载失败，请下拉重试"));
+        server.failNext(LIST, fault, 1);
+        parent.drag({160, 100}, {160, 400}).advance(2s);
+        EXPECT_EQ(list().dataProvider().size(), 1);
+        EXPECT_FALSE(isLoading());
+        parent.back().advance(1s);
+    }
+}
+
+TEST_F(Recordings, ShowOnlyTheTextOfTheRecordingTappedLast) {
+    const QStringList paths{"/home/vqrt/userdata/1001/R11-1.amr", "/home/vqrt/userdata/1001/R22-1.amr"};
+    for (const QString& path : paths)
+        ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/promise/1001/" + path.section('/', -1)),
+                              *server.files().find(LATEST)));
+    server.on(TEXT, [](const StandInServer::Request& request) {
+        return Answer::single(standin::byNumber({{8, "text of " + request.text(3)}}));
+    });
+    openWith(paths);
+    server.hold(TEXT);
+    parent.tap(paths[0]).advance(100ms);
+    parent.tap(paths[1]).advance(1s);
+    server.release(TEXT);
+    parent.advance(1s);
+    EXPECT_THAT(played(), ElementsAre("R11-1.amr", "R22-1.amr"));
+    EXPECT_TRUE(parent.shows("text of 22"));
+    EXPECT_FALSE(parent.shows("text of 11"));
 }
 
 TEST_F(Recordings, AreNeitherFetchedNorPlayedFromOutsideTheirFolder) {

@@ -47,22 +47,29 @@ TEST_F(TaskLog, AsksFromTheFirstOfLastMonthToThe31stOfThis) {
     }
 }
 
-TEST_F(TaskLog, ColoursTheLoggedDaysOfTheMonthsShownAlsoWhenTheAnswerBreaksOff) {
-    server.on(TendrelCmdStr::QUERY_DEAL,
-              Answer::rows({logged("20250102-080000", "Y"), logged("20250103", "Y"), logged("20250103", "N"),
-                            logged("20250104", "B"), logged("20240206", "Y"), logged("2025", "Y"),
-                            logged("20241220", "Y"), logged("20250107", "Y")}));
-    server.failNext(TendrelCmdStr::QUERY_DEAL, Fault::ErrorStatus, 7);
+TEST_F(TaskLog, ColoursTheLoggedDaysOfTheMonthsShownButNoneOfAnAnswerThatBreaksOff) {
+    server.on(
+        TendrelCmdStr::QUERY_DEAL,
+        Answer::rows({logged("20250102-080000", "Y"), logged("20250103", "Y"), logged("20250103", "N"),
+                      logged("20250104", "B"), logged("20240206", "Y"), logged("2025", "Y"), logged("20241220", "Y")}));
     openCalendar();
-
     EXPECT_EQ(colorOf({2025, 1, 2}), BLUE);
     EXPECT_EQ(colorOf({2025, 1, 3}), Qt::black);
     EXPECT_EQ(colorOf({2024, 12, 20}), BLUE);
-    for (const int day : {4, 6, 7}) {
+    for (const int day : {4, 6}) {
         EXPECT_EQ(colorOf({2025, 1, day}), GREY);
         parent.tap(numberOf({2025, 1, day}));
         EXPECT_EQ(parent.the<Calendar>().getSelectDate(), QDate(2025, 1, 4));
     }
+
+    parent.back().advance(1s);
+    server.failNext(TendrelCmdStr::QUERY_DEAL, Fault::ErrorStatus, 7);
+    openCalendar();
+    for (const QDate day : {QDate(2025, 1, 2), QDate(2025, 1, 4), QDate(2024, 12, 20)}) {
+        EXPECT_EQ(colorOf(day), GREY);
+        parent.tap(numberOf(day));
+    }
+    EXPECT_FALSE(parent.the<Calendar>().getSelectDate());
 }
 
 TEST_F(TaskLog, OpensTheMarkedDayAndComesBackToTheSameStudent) {

@@ -78,11 +78,12 @@ TEST_F(TaskRecord, StopsWhenTodayFails) {
     EXPECT_THAT(parent.findAll<ListRow>(), IsEmpty());
 }
 
-TEST_F(TaskRecord, KeepsTheDaysReceivedBeforeTheHistoryFails) {
+TEST_F(TaskRecord, ShowsTodayAloneWhenTheHistoryFails) {
     server.failNext(HISTORY, Fault::ErrorStatus, 1);
     open(" ", {{"1001", "20250415", "Y", " "}, {"1001", "20250414", "Y", " "}});
-    EXPECT_THAT(parent.findAll<TaskLoginItemRenderer>(), SizeIs(2));
-    EXPECT_TRUE(parent.shows("04.15 星期二"));
+    EXPECT_THAT(parent.findAll<TaskLoginItemRenderer>(), SizeIs(1));
+    EXPECT_TRUE(parent.shows("04.16 星期三"));
+    EXPECT_FALSE(parent.shows("04.15 星期二"));
 }
 
 } // namespace

@@ -160,14 +160,22 @@ TEST_F(TaskSituation, GoesOnAfterEveryFailedStepWithTheValuesOfTheLoadBefore) {
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
         for (const auto* command : {STATE, COINS, DIAMONDS})
             server.failNext(command, fault);
-        server.failNext(COUNTS, fault, 1);
         pull();
         EXPECT_EQ(coins(), "380");
         parent.advance(3s);
         EXPECT_EQ(coins(), "500");
         EXPECT_EQ(diamonds(), "7");
         EXPECT_TRUE(parent.shows("taskSit_unCom"));
-        EXPECT_THAT(rows(), ElementsAre("2/3"));
+        EXPECT_THAT(rows(), ElementsAre("1/1", "2/3"));
+    }
+    // Rows before a failing end are not today's tasks.
+    for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
+        server.failNext(COUNTS, fault, 1);
+        pull();
+        parent.advance(3s);
+        EXPECT_EQ(coins(), "500");
+        EXPECT_TRUE(parent.shows("taskSit_notask"));
+        EXPECT_THAT(rows(), IsEmpty());
     }
 
     server.on(DIAMONDS, Answer::single(standin::byNumber({{3, 99}}), "0M1"));

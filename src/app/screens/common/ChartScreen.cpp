@@ -16,8 +16,8 @@ Header& ChartScreen::addReportHeader(const QString& title) {
 
 void ChartScreen::ask(Topic<DataResultVO> replyTo, Fields fields) {
     question_.clear();
-    sendRequest(question_, replyTo, std::move(fields),
-                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .isQuery = true});
+    sendRequest(question_, Intent::Ask, replyTo, std::move(fields),
+                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 LineChart& ChartScreen::newLineChart(std::vector<LineChartAxis> series, LineChart::Spacing spacing) {

@@ -19,7 +19,7 @@ protected:
     Header& addChildHeader() { return addReportHeader(childCaption()); }
     virtual void goBack() { switchTo(Screens::CHART_SELECTOR); }
 
-    /// Only the answer to the latest question is heard, and the queue never drops that question.
+    /// Only the answer to the latest question is heard, once, at its end; the queue never drops that question.
     void ask(Topic<DataResultVO> replyTo, Fields fields);
 
     /// An empty chart on the overlay, in place of the one before. It goes with the screen.

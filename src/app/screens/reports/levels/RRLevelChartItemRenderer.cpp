@@ -11,11 +11,9 @@ constexpr double BAR_HEIGHT = 16;
 } // namespace
 
 RRLevelChartItemRenderer::RRLevelChartItemRenderer()
-    : label_(add<Label>("", TextFormat{.size = 12, .color = QColor(0x666666)})),
-      track_(add<Quad>(0, BAR_HEIGHT, COLORS.back())) {
+    : label_(add<Label>("", TextFormat{.size = 12, .color = QColor(0x666666)})) {
     setHeight(ROW_HEIGHT);
     label_.setPosition(MARGIN, LABEL_TOP);
-    track_.setPosition(MARGIN, BAR_TOP);
     for (size_t i = 0; i < segments_.size(); ++i)
         segments_[i] = &add<Quad>(0, BAR_HEIGHT, COLORS[i]);
 }
@@ -30,12 +28,8 @@ void RRLevelChartItemRenderer::commitData() {
         segments_[i]->setPosition(x, BAR_TOP);
         segments_[i]->setWidth(lengths[i]);
         segments_[i]->setVisible(lengths[i] > 0);
-        if (lengths[i] > 0)
-            track_.setColor(COLORS[i]);
         x += lengths[i];
     }
-    track_.setWidth(length);
-    track_.setVisible(x > MARGIN);
     label_.setWidth(length);
     label_.setSpans(std::move(spans));
 }

@@ -24,9 +24,6 @@ private:
     void commitData() override;
 
     Label& label_;
-    /// Segments are cut to whole points: this shows behind them, so that all bars end alike. It takes the colour of the
-    /// last segment drawn, or the points left over would read as a count that is 0.
-    Quad& track_;
     std::array<Quad*, COLORS.size()> segments_{};
 };
 

@@ -31,7 +31,6 @@ private:
     Sprite& addLegend(const Legend& texts);
     void takeLevel(const Reply& reply);
 
-    std::vector<LevelRow> rows_;
     List<LevelRow>* list_ = nullptr;
 };
 
@@ -70,11 +69,11 @@ Sprite& ReadingLevelScreen::addLegend(const Legend& texts) {
 void ReadingLevelScreen::takeLevel(const Reply& reply) {
     if (reply.failed())
         return;
-    if (reply.isRow())
-        rows_.push_back({.name = levelName(reply.text(1)),
-                         .counts = {reply.wholeNumber(2), reply.wholeNumber(3), reply.wholeNumber(4)}});
-    else
-        list_->setDataProvider(std::vector(rows_.rbegin(), rows_.rend()));
+    std::vector<LevelRow> levels;
+    for (const Reply row : reply.rows())
+        levels.push_back(
+            {.name = levelName(row.text(1)), .counts = {row.wholeNumber(2), row.wholeNumber(3), row.wholeNumber(4)}});
+    list_->setDataProvider(std::vector(levels.rbegin(), levels.rend()));
 }
 
 } // namespace

@@ -37,14 +37,12 @@ void StudyWordChartScreen::receiveCounts(const Reply& reply) {
     // A failed answer draws nothing, and must not look as if it were still coming.
     if (reply.failed())
         return spinner_->setVisible(false);
-    if (reply.isRow()) {
-        counts_.push_back({{"userid", reply.text(1)}, {TIME, reply.text(3)}, {VALUE, reply.text(4)}});
-    } else if (counts_.empty()) {
-        spinner_->setVisible(false);
-        toast("还没有单词图表");
-    } else {
-        ask(USER_WORLD_LEVEL, {TendrelCmdStr::QUI_USER_LEVEL, MyTools::myChild.operId, WORD_TASKS});
-    }
+    for (const Reply row : reply.rows())
+        counts_.push_back({{"userid", row.text(1)}, {TIME, row.text(3)}, {VALUE, row.text(4)}});
+    if (!counts_.empty())
+        return ask(USER_WORLD_LEVEL, {TendrelCmdStr::QUI_USER_LEVEL, MyTools::myChild.operId, WORD_TASKS});
+    spinner_->setVisible(false);
+    toast("还没有单词图表");
 }
 
 void StudyWordChartScreen::receiveGoals(const Reply& reply) {

@@ -47,9 +47,9 @@ void MemoryChartScreen::initialize() {
 void MemoryChartScreen::receive(const Reply& reply) {
     if (reply.failed())
         return;
-    if (reply.isRow())
-        addReview(reply);
-    else if (reviews_.empty())
+    for (const Reply row : reply.rows())
+        addReview(row);
+    if (reviews_.empty())
         toast(MyTools::myChild.realName + "没有此图表数据~");
     else
         drawChart();

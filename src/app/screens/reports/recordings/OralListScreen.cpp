@@ -39,7 +39,7 @@ class OralListScreen final : public DesktopScreen {
 public:
     static constexpr auto NAME = "OralListScreen";
     OralListScreen() : DesktopScreen(NAME) {
-        on(GET_ORAL_LIST, &OralListScreen::addRecording);
+        on(GET_ORAL_LIST, &OralListScreen::showList);
         on(CLICK, &OralListScreen::fetchAndOpen);
         on(DOWN_ORAL_FILE, &OralListScreen::open);
         on(GET_ORAL_DATA, &OralListScreen::showText);
@@ -58,12 +58,15 @@ private:
     void installPanel();
 
     void requestList();
-    void addRecording(const Reply& reply);
+    void showList(const Reply& reply);
     void fetchAndOpen(const QString& path);
     void open(const QString& path);
     void showText(const Reply& reply);
 
     ListCollection<Recording> recordings_;
+    /// The recording tapped last: only its download opens it, and only its text is heard.
+    QString tapped_;
+    Scope textQuestion_;
     PullToRefreshNewList<Recording>* list_ = nullptr;
     EmptyHint* hint_ = nullptr;
     OralContentScreen* panel_ = nullptr;
@@ -81,6 +84,7 @@ void OralListScreen::initialize() {
 void OralListScreen::onDispose() {
     // First, as the next screen decides about the tab bar.
     drawerClosing_.cancel();
+    textQuestion_.clear();
     if (panel_ && MyTools::drawers)
         MyTools::drawers->removeDrawer(TEXT_SIDE);
     stopPlayback();
@@ -113,27 +117,29 @@ void OralListScreen::installPanel() {
     });
 }
 
+// The list keeps its rows until an answer replaces them. Behind a download or another request, it waits for them.
 void OralListScreen::requestList() {
-    recordings_.clear();
-    hint_->setText({});
-    // Posted, because a new list only starts to show that it is loading after this event.
-    const auto stopLoading = [this] { runtime().post(*this, [this] { list_->stopLoading(); }); };
-    request(GET_ORAL_LIST, {TendrelCmdStr::QUI_USER_AMR_FILE, MyTools::myChild.operId, MOST_RECORDINGS},
-            {.onDropped = stopLoading});
+    ask(GET_ORAL_LIST, {TendrelCmdStr::QUI_USER_AMR_FILE, MyTools::myChild.operId, MOST_RECORDINGS},
+        {.essential = true});
 }
 
-void OralListScreen::addRecording(const Reply& reply) {
-    if (reply.isEnd()) {
-        list_->stopLoading();
-        if (reply.succeeded() && recordings_.size() == 0)
-            hint_->setText("还没有口语录音");
-    } else if (!reply.failed() && reply.text(2).section('.', -1) == "amr") {
-        recordings_.append({.time = reply.text(4), .path = reply.text(2)});
-    }
+void OralListScreen::showList(const Reply& reply) {
+    // Posted, because a list that has just been laid out empty only starts to show that it is loading after this event.
+    runtime().post(*this, [this] { list_->stopLoading(); });
+    if (reply.failed())
+        return hint_->setText(recordings_.size() == 0 ? EmptyHint::LOAD_FAILED : "");
+    recordings_.clear();
+    for (const Reply row : reply.rows())
+        if (row.text(2).section('.', -1) == "amr")
+            recordings_.append({.time = row.text(4), .path = row.text(2)});
+    hint_->setText(recordings_.size() == 0 ? "还没有口语录音" : "");
 }
 
 void OralListScreen::fetchAndOpen(const QString& path) {
     stopPlayback();
+    tapped_ = path;
+    // The text of the recording tapped before would show under this one.
+    textQuestion_.clear();
     if (storedCopy(path))
         open(path);
     else if (const auto copy = localCopyPath(path))
@@ -144,8 +150,13 @@ void OralListScreen::fetchAndOpen(const QString& path) {
 }
 
 void OralListScreen::open(const QString& path) {
+    if (path != tapped_)
+        return;
+    // Waits, rather than being refused, behind the question for a recording tapped before.
     if (const QString exercise = exerciseId(path); !exercise.isEmpty())
-        request(GET_ORAL_DATA, {CmdStr::GET_YYOralByIdV2, QString::number(operatorId()), ORAL_TASK, exercise});
+        sendRequest(textQuestion_, Intent::Ask, GET_ORAL_DATA,
+                    {CmdStr::GET_YYOralByIdV2, QString::number(operatorId()), ORAL_TASK, exercise},
+                    {.essential = true});
     IOSAmrExtension::getInstance()->stopAmr();
     if (const auto file = storedCopy(path))
         AMRMedia::getInstance()->playAMR(*file);

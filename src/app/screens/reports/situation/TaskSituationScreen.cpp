@@ -65,7 +65,9 @@ private:
     Label& addBalance(const QString& icon, double x);
 
     void load();
-    void ask(Topic<DataResultVO> replyTo, Fields fields, unsigned type = SendCommandVO::QUEUE_SCREEN);
+    void askStep(Topic<DataResultVO> replyTo, Fields fields, unsigned type = SendCommandVO::QUEUE_SCREEN) const {
+        ask(replyTo, std::move(fields), {.type = type});
+    }
     void takeState(const Reply& reply);
     void takeCount(const Reply& reply);
     void takeCoins(const Reply& reply);
@@ -130,45 +132,34 @@ void TaskSituationScreen::load() {
         list_->removeItemAt(list_->numItems() - 1, PullToRefreshList::Removal::Dispose);
     panel_->reSet();
     finishList_.clear();
-    ask(GET_TASK_STAT, {TendrelCmdStr::GET_TODAY_TASK_STATE, MyTools::myChild.operId});
+    askStep(GET_TASK_STAT, {TendrelCmdStr::GET_TODAY_TASK_STATE, MyTools::myChild.operId});
 }
 
-void TaskSituationScreen::ask(Topic<DataResultVO> replyTo, Fields fields, unsigned type) {
-    // A dropped request counts as a failed one, or the list would refresh for ever.
-    const auto fail = [this, replyTo] { sendNotification(replyTo, {.isEnd = true, .isErr = true}); };
-    request(replyTo, std::move(fields), {.type = type, .onDropped = fail});
-}
-
+// Every step goes on after a failed one, so that the list always ends its refresh.
 void TaskSituationScreen::takeState(const Reply& reply) {
-    if (!reply.failed() && reply.size() > 1) {
+    if (reply.succeeded() && reply.size() > 1) {
         taskStat_ = reply.text(1);
         todayAllGold_ = reply.number(2);
     }
-    if (reply.isEnd())
-        ask(GET_TASK_NUM, {TendrelCmdStr::GET_TODAY_TASK_NUM_F, MyTools::myChild.operId});
+    askStep(GET_TASK_NUM, {TendrelCmdStr::GET_TODAY_TASK_NUM_F, MyTools::myChild.operId});
 }
 
 void TaskSituationScreen::takeCount(const Reply& reply) {
-    if (reply.isRow())
-        finishList_.push_back(TaskSituationVO::fromRow(reply));
-    else
-        ask(GET_MONEY, {CmdStr::SELECT_WALLET, MyTools::myChild.operId, "SYSTEM.SMONEY"});
+    if (reply.succeeded())
+        for (const Reply row : reply.rows())
+            finishList_.push_back(TaskSituationVO::fromRow(row));
+    askStep(GET_MONEY, {CmdStr::SELECT_WALLET, MyTools::myChild.operId, "SYSTEM.SMONEY"});
 }
 
 void TaskSituationScreen::takeCoins(const Reply& reply) {
-    // Each balance is one package; rows before it would each run the steps after it.
-    if (reply.isRow())
-        return;
-    if (!reply.failed())
+    if (reply.succeeded())
         allGold_ = reply.integer(4);
-    ask(GET_DIAMON, {CmdStr::SEL_GAME_WALLET, MyTools::myChild.operId, "SYSTEM.GAMEGOLD"},
-        SendCommandVO::QUEUE | SendCommandVO::UNIQUE);
+    askStep(GET_DIAMON, {CmdStr::SEL_GAME_WALLET, MyTools::myChild.operId, "SYSTEM.GAMEGOLD"},
+            SendCommandVO::QUEUE | SendCommandVO::UNIQUE);
 }
 
 void TaskSituationScreen::takeDiamonds(const Reply& reply) {
-    if (reply.isRow())
-        return;
-    if (!reply.failed() && reply.status() == Reply::OK)
+    if (reply.succeeded() && reply.status() == Reply::OK)
         diamon_ = reply.wholeNumber(3);
     updateUI();
 }

@@ -103,11 +103,11 @@ void ReadingChartScreen::query() {
 
 void ReadingChartScreen::receive(const Reply& reply) {
     // A failed answer draws nothing, and must not look as if it were still coming.
-    if (reply.failed())
-        return spinner_->setVisible(false);
-    if (reply.isRow())
-        return fillSlot(reply);
     spinner_->setVisible(false);
+    if (reply.failed())
+        return;
+    for (const Reply row : reply.rows())
+        fillSlot(row);
     drawChart();
 }
 

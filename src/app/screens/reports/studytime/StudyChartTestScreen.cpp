@@ -113,11 +113,11 @@ void StudyChartTestScreen::choosePeriod(int dayCount) {
 
 void StudyChartTestScreen::receive(const Reply& reply) {
     // A failed answer draws nothing, and must not look as if it were still coming.
-    if (reply.failed())
-        return spinner_->setVisible(false);
-    if (reply.isRow())
-        return days_.fill(reply);
     spinner_->setVisible(false);
+    if (reply.failed())
+        return;
+    for (const Reply row : reply.rows())
+        days_.fill(row);
     if (days_.hasRecords())
         drawChart();
     else

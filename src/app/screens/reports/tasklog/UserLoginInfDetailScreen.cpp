@@ -11,14 +11,14 @@ namespace {
 class UserLoginInfDetailScreen final : public DesktopScreen {
 public:
     static constexpr auto NAME = "UserLoginInfDetailScreen";
-    UserLoginInfDetailScreen() : DesktopScreen(NAME) { on(GET_LOG_DETAIL, &UserLoginInfDetailScreen::receiveEntry); }
+    UserLoginInfDetailScreen() : DesktopScreen(NAME) { on(GET_LOG_DETAIL, &UserLoginInfDetailScreen::receiveEntries); }
 
 private:
     static constexpr Topic<DataResultVO> GET_LOG_DETAIL{"UserLoginInfDetailScreenGetLogDetail"};
 
     void initialize() override;
     void onDispose() override;
-    void receiveEntry(const Reply& reply);
+    void receiveEntries(const Reply& reply);
     void showEntries();
 
     PullToRefreshList* list_ = nullptr;
@@ -40,8 +40,7 @@ void UserLoginInfDetailScreen::initialize() {
     list_->startRefresh();
 
     const QString day = formatDate(date);
-    request(GET_LOG_DETAIL, {TendrelCmdStr::QUERY_DEALTR, userId, day, day},
-            {.type = SendCommandVO::QUEUE_SCREEN, .onDropped = [this] { showEntries(); }});
+    ask(GET_LOG_DETAIL, {TendrelCmdStr::QUERY_DEALTR, userId, day, day}, {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
 void UserLoginInfDetailScreen::onDispose() {
@@ -49,16 +48,17 @@ void UserLoginInfDetailScreen::onDispose() {
     setBackdrop(QColor(0xEEEEEE));
 }
 
-void UserLoginInfDetailScreen::receiveEntry(const Reply& reply) {
-    if (reply.isEnd())
-        return showEntries();
-    entries_.push_back({.rrl = reply.text(4),
-                        .startT = reply.text(5),
-                        .endT = reply.text(6),
-                        .learnT = reply.wholeNumber(7),
-                        .numRigth = reply.wholeNumber(8),
-                        .numWrong = reply.wholeNumber(9),
-                        .numTotal = reply.wholeNumber(10)});
+void UserLoginInfDetailScreen::receiveEntries(const Reply& reply) {
+    if (reply.succeeded())
+        for (const Reply row : reply.rows())
+            entries_.push_back({.rrl = row.text(4),
+                                .startT = row.text(5),
+                                .endT = row.text(6),
+                                .learnT = row.wholeNumber(7),
+                                .numRigth = row.wholeNumber(8),
+                                .numWrong = row.wholeNumber(9),
+                                .numTotal = row.wholeNumber(10)});
+    showEntries();
 }
 
 void UserLoginInfDetailScreen::showEntries() {

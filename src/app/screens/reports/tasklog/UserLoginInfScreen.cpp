@@ -25,14 +25,14 @@ void buildFont() {
 class UserLoginInfScreen final : public DesktopScreen {
 public:
     static constexpr auto NAME = "UserLoginInfScreen";
-    UserLoginInfScreen() : DesktopScreen(NAME) { on(GET_LOGIN_INF, &UserLoginInfScreen::receiveDay); }
+    UserLoginInfScreen() : DesktopScreen(NAME) { on(GET_LOGIN_INF, &UserLoginInfScreen::receiveDays); }
 
 private:
     static constexpr Topic<DataResultVO> GET_LOGIN_INF{"UserLoginInfScreengetLoginInf"};
 
     void initialize() override;
     void requestDays();
-    void receiveDay(const Reply& reply);
+    void receiveDays(const Reply& reply);
     void showDay(const UserLoginInfVO& logged);
     void openMarkedDay();
     QString userId() const { return dataAs<QString>(); }
@@ -62,20 +62,21 @@ void UserLoginInfScreen::initialize() {
 void UserLoginInfScreen::requestDays() {
     const QDate today = runtime().now().date();
     // The server takes the 31st as the end of any month.
-    request(GET_LOGIN_INF,
-            {TendrelCmdStr::QUERY_DEAL, userId(), formatDate(today.addMonths(-1), "yyyyMM") + "01",
-             formatDate(today, "yyyyMM") + "31"},
-            {.type = SendCommandVO::QUEUE_SCREEN});
+    ask(GET_LOGIN_INF,
+        {TendrelCmdStr::QUERY_DEAL, userId(), formatDate(today.addMonths(-1), "yyyyMM") + "01",
+         formatDate(today, "yyyyMM") + "31"},
+        {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
-void UserLoginInfScreen::receiveDay(const Reply& reply) {
-    if (reply.isRow()) {
-        const QString date = reply.text(3);
+void UserLoginInfScreen::receiveDays(const Reply& reply) {
+    if (reply.failed())
+        return;
+    for (const Reply row : reply.rows()) {
+        const QString date = row.text(3);
         days_.push_back({.year = date.left(4),
                          .month = QString::number(toInt(date.mid(4, 2)) - 1),
                          .day = date.mid(6, 2),
-                         .stat = reply.text(8)});
-        return;
+                         .stat = row.text(8)});
     }
     for (const UserLoginInfVO& logged : days_)
         showDay(logged);

@@ -47,8 +47,8 @@ void TaskLoginNewScreen::initialize() {
     list_->setY(header.height());
     list_->setSize(width(), height() - header.height());
 
-    request(GOT_TODAY_DATA, {TendrelCmdStr::QRY_USER_TASK_TODAY, MyTools::myChild.operId},
-            {.type = SendCommandVO::QUEUE_SCREEN});
+    ask(GOT_TODAY_DATA, {TendrelCmdStr::QRY_USER_TASK_TODAY, MyTools::myChild.operId},
+        {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
 void TaskLoginNewScreen::onDispose() {
@@ -62,17 +62,19 @@ void TaskLoginNewScreen::takeToday(const Reply& reply) {
     today_.children = {DailyItemVO::fromToday(reply)};
 
     const QDate today = Global::nowDate().date();
-    request(GOT_HISTORY_DATA,
-            {TendrelCmdStr::QRY_USER_TASK2, MyTools::myChild.operId, formatDate(today.addDays(-HISTORY_DAYS)),
-             formatDate(today.addDays(-1))},
-            {.type = SendCommandVO::QUEUE_SCREEN});
+    ask(GOT_HISTORY_DATA,
+        {TendrelCmdStr::QRY_USER_TASK2, MyTools::myChild.operId, formatDate(today.addDays(-HISTORY_DAYS)),
+         formatDate(today.addDays(-1))},
+        {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
 void TaskLoginNewScreen::takeHistory(const Reply& reply) {
-    if (reply.isRow())
-        history_.children.push_back(DailyItemVO::fromHistory(reply));
-    else
-        list_->setGroups({today_, history_});
+    // An empty month would pass for one without tasks: a failed history shows today alone.
+    if (reply.failed())
+        return list_->setGroups({today_});
+    for (const Reply row : reply.rows())
+        history_.children.push_back(DailyItemVO::fromHistory(row));
+    list_->setGroups({today_, history_});
 }
 
 } // namespace

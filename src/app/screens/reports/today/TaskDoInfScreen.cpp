@@ -117,15 +117,11 @@ Callback TaskDoInfScreen::leadingAndBack(const ScreenClass& screen) const {
 
 void TaskDoInfScreen::askAboutChild(Topic<DataResultVO> replyTo, const char* command) const {
     // Dropped, a request would leave the tab blank or its list refreshing for good.
-    request(replyTo, {command, MyTools::myChild.operId},
-            {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .isQuery = true});
+    ask(replyTo, {command, MyTools::myChild.operId}, {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 void TaskDoInfScreen::takeState(const Reply& reply) {
-    // The state is one package. Rows that a faulty server sends before it would each ask for the counts.
-    if (reply.isRow())
-        return;
-    if (!reply.failed())
+    if (reply.succeeded())
         taskStat_ = reply.text(1);
     if (taskStat_ == ON_LEAVE)
         addChildAt(add<LeavePanel>(MyTools::myChild, leadingAndBack(Screens::MODIFY_PAD_PSW)), 0);
@@ -139,14 +135,17 @@ void TaskDoInfScreen::askForCounts() {
 }
 
 void TaskDoInfScreen::takeCount(const Reply& reply) {
-    if (reply.isRow())
-        finishList_.push_back(TaskSituationVO::fromRow(reply));
-    else
-        showCounts();
+    // A failed answer leaves the gauge, the figures and the time as the last good one set them, so that it cannot pass
+    // for a day without tasks. The list still ends its refresh, and shows to be pulled again.
+    list_->setVisible(true);
+    if (reply.failed())
+        return list_->endRefresh();
+    for (const Reply row : reply.rows())
+        finishList_.push_back(TaskSituationVO::fromRow(row));
+    showCounts();
 }
 
 void TaskDoInfScreen::showCounts() {
-    list_->setVisible(true);
     header_->runGauge(finishRate(finishList_));
     if (badges_->hadEnity)
         badges_->updateData(finishList_);
