@@ -40,7 +40,7 @@ constexpr struct {
 
 /// The switch to the desktop waits for these requests, so the queue must not drop them.
 SendCommandVO awaited() {
-    return {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .isQuery = true};
+    return {.type = SendCommandVO::QUEUE_SCREEN, .essential = true};
 }
 
 bool hasOnlyChild() {
@@ -89,22 +89,24 @@ void DesktopViewMediator::prepare(const ScreenEntry& entry) {
     if (MyTools::IS_SU)
         return reportReady(entry);
     entry_ = entry;
-    sendRequest(*this, GET_LAST_NEWS_TIME, {TendrelCmdStr::QRY_LATEST_PNEWS_TIME}, awaited());
+    sendRequest(*this, Intent::Ask, GET_LAST_NEWS_TIME, {TendrelCmdStr::QRY_LATEST_PNEWS_TIME}, awaited());
 }
 
 void DesktopViewMediator::keepNewsTime(const Reply& reply) {
-    if (reply.isRow())
-        return ViewCache::put(TendrelConst::NEWS_LAST_TIME, reply.text(1));
+    // Each row replaces the one before it, so the last one is what stays.
+    if (reply.succeeded() && !reply.rows().empty())
+        ViewCache::put(TendrelConst::NEWS_LAST_TIME, Reply(reply.rows().back()).text(1));
     if (!hasOnlyChild())
         return reportReady(std::exchange(entry_, {}));
     MyTools::myChild = MyTools::myChildList.front();
-    sendRequest(*this, GET_NOTICE_CNT, {TendrelCmdStr::QRY_VYR_NOTICE_CNT, MyTools::myChild.operId}, awaited());
+    sendRequest(*this, Intent::Ask, GET_NOTICE_CNT, {TendrelCmdStr::QRY_VYR_NOTICE_CNT, MyTools::myChild.operId},
+                awaited());
 }
 
 void DesktopViewMediator::keepNoticeCount(const Reply& reply) {
     if (!entry_)
         return;
-    if (!reply.failed())
+    if (reply.succeeded())
         ViewCache::put(TendrelConst::NOTICE_CNT, reply.integer(1));
     reportReady(std::exchange(entry_, {}));
 }

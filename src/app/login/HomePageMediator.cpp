@@ -52,18 +52,13 @@ void forgetFamily() {
 
 HomePageMediator::HomePageMediator() : ScreenBaseMediator(NAME) {
     on(CoreConst::LOGIN_SETTING_COMPLETE, [this] { requestParameter(GET_API_KEY, "APP_API_KEY"); });
-    // Each parameter is one package; rows that a faulty server sends before it would each start the next step.
     on(GET_API_KEY, [this](const Reply& reply) {
-        if (reply.isRow())
-            return;
-        if (!reply.failed())
+        if (reply.succeeded())
             TendrelConst::API_KEY = reply.text(1);
         requestParameter(GET_APP_ID, "TENDREL_AND_ID");
     });
     on(GET_APP_ID, [this](const Reply& reply) {
-        if (reply.isRow())
-            return;
-        if (!reply.failed())
+        if (reply.succeeded())
             TendrelConst::AND_APP_ID = reply.text(1);
         requestParameter(GET_BOSS_PARAM, "TENDRELVER");
     });
@@ -148,12 +143,10 @@ void HomePageMediator::sendLoginRequest(const QString& number) {
 }
 
 void HomePageMediator::requestParameter(Topic<DataResultVO> replyTo, const char* name) {
-    sendRequest(attempt_, replyTo, {TendrelCmdStr::GET_BOSS_PARAM, name}, {.essential = true, .isQuery = true});
+    sendRequest(attempt_, Intent::Ask, replyTo, {TendrelCmdStr::GET_BOSS_PARAM, name}, {.essential = true});
 }
 
 void HomePageMediator::checkVersion(const Reply& reply) {
-    if (reply.isRow())
-        return;
     if (reply.status() == Reply::OK && Distribution::isUpdateDue(MyTools::getAppFileVersion(), reply.text(1))) {
         sendNotification(CoreConst::TOAST, {"检查到新版本，需要更新", 2s});
         runtime().delayedCall(attempt_, UPDATE_DELAY, [this] { sendNotification(TendrelConst::APPLY_AND_INSTALL); });
@@ -172,17 +165,19 @@ void HomePageMediator::identifyParent() {
     }
     sendNotification(TendrelConst::SET_JPUSH_ALIAS, MyTools::phoneNum);
     DownloadMark::reset();
-    children_.clear();
-    sendRequest(attempt_, QRY_USER_BY_TEL, {TendrelCmdStr::QRY_USER_BY_TEL, MyTools::phoneNum},
-                {.essential = true, .isQuery = true});
+    sendRequest(attempt_, Intent::Ask, QRY_USER_BY_TEL, {TendrelCmdStr::QRY_USER_BY_TEL, MyTools::phoneNum},
+                {.essential = true});
 }
 
 void HomePageMediator::collectChild(const Reply& reply) {
-    if (reply.isRow())
-        return children_.push_back({.operId = reply.text(1), .operCode = reply.text(2), .realName = reply.text(3)});
-    if (reply.failed() || children_.empty())
+    // The link has said why it gave up; the number may well have children.
+    if (reply.outcome() == Outcome::Lost)
+        return giveUpLogin();
+    if (reply.failed() || reply.rows().empty())
         return rejectNumber();
-    MyTools::myChildList = children_;
+    MyTools::myChildList.clear();
+    for (const Reply row : reply.rows())
+        MyTools::myChildList.push_back({.operId = row.text(1), .operCode = row.text(2), .realName = row.text(3)});
     sendNotification(WorldConst::STARTUP_APP);
     if (form_)
         form_->setBusy(false);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/login/LoginForm.h"
-#include "app/state/ChildVO.h"
 #include "framework/link/Request.h"
 #include "framework/switching/ScreenBaseMediator.h"
 
@@ -41,7 +40,6 @@ private:
     LoginForm* form_ = nullptr;
     /// Owns the requests of one attempt, so that a later attempt never hears their answers.
     Scope attempt_;
-    std::vector<ChildVO> children_;
     std::size_t tipIndex_ = 0;
     Subscription tipReset_;
     bool isLeaving_ = false;

@@ -14,7 +14,7 @@ void SendErrorCommand::execute(const QString& error) {
                         reportText({child.operId, child.operCode}, error)};
     // Sending what cannot be sent would raise the next error to report.
     if (fitsPacket(encodeFields(report)))
-        sendRequest(CoreConst::REC_ERR_INFOR, report);
+        sendRequest(Intent::Change, CoreConst::REC_ERR_INFOR, report);
 }
 
 } // namespace tendrel

@@ -132,18 +132,18 @@ void LibInitializedCommand::execute() {
 void LoadSwfBytes::execute(const Reply& reply) {
     const auto& target = reply.para<Target>();
     auto& stream = *target.stream;
-    if (reply.failed()) {
+    if (reply.failed())
+        return stream.close();
+    if (reply.status().startsWith(u'!')) {
+        // Closed before the last chunk, it has lost one: like a download, the transfer ends with nothing to show.
+        *target.hasLastChunk = stream.isOpen();
         stream.close();
-    } else if (reply.status().startsWith(u'!')) {
-        // Closed before the end, it has lost a chunk: like a download, the transfer ends with nothing to show.
-        if (!stream.isOpen())
-            return;
-        stream.close();
-        loadLibrary(target);
     } else if (stream.isOpen() && !stream.write(reply.bytes(2))) {
         traceFailedSave(stream.position());
         stream.close();
     }
+    if (reply.isEnd() && std::exchange(*target.hasLastChunk, false))
+        loadLibrary(target);
 }
 
 void LoadSwfBytes::loadLibrary(const Target& target) {

@@ -60,7 +60,8 @@ public:
     void execute();
 };
 
-/// Collects a library that the server sends in chunks, and loads it after the last.
+/// Collects a library that the server sends in chunks, as they come, and loads it once the last has come in an answer
+/// that ended well.
 class LoadSwfBytes final : public Command {
 public:
     /// The `para` of the request.
@@ -68,6 +69,7 @@ public:
         std::shared_ptr<FileStream> stream;
         Topic<> completeNotice;
         AssetsLib entry;
+        std::shared_ptr<bool> hasLastChunk = std::make_shared<bool>(false);
     };
 
     void execute(const Reply& reply);

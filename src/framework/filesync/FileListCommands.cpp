@@ -37,18 +37,18 @@ UpdateListItemVO entryOf(const Reply& row) {
 void GetUpdateListCommandByDefault::execute(const std::shared_ptr<UpdateListVO>& list) {
     // Without a list there is nothing to fill, and no reply notification to send it under.
     if (list)
-        sendRequest(list->completeNotice, {listCommand(list->updateType), LIST_OPERATOR, list->fileType},
+        sendRequest(Intent::Ask, list->completeNotice, {listCommand(list->updateType), LIST_OPERATOR, list->fileType},
                     {.para = list});
 }
 
 void RecUpdateListCommand::execute(const Reply& reply) {
-    const auto& list = reply.para<std::shared_ptr<UpdateListVO>>();
     if (reply.failed())
-        sendNotification(CoreConst::TOAST, {.msg = "更新数据有错"});
-    else if (reply.isEnd())
-        sendNotification(CoreConst::UPDATE_READY, list);
-    else if (UpdateListItemVO entry = entryOf(reply); UpdateGlobal::getLocalFile(entry))
-        list->list.push_back(std::make_shared<UpdateListItemVO>(std::move(entry)));
+        return sendNotification(CoreConst::TOAST, {.msg = "更新数据有错"});
+    const auto& list = reply.para<std::shared_ptr<UpdateListVO>>();
+    for (const Reply row : reply.rows())
+        if (UpdateListItemVO entry = entryOf(row); UpdateGlobal::getLocalFile(entry))
+            list->list.push_back(std::make_shared<UpdateListItemVO>(std::move(entry)));
+    sendNotification(CoreConst::UPDATE_READY, list);
 }
 
 void CommitUpdateCommand::execute(const std::shared_ptr<UpdateListVO>& list) {
@@ -58,7 +58,8 @@ void CommitUpdateCommand::execute(const std::shared_ptr<UpdateListVO>& list) {
     QString installed;
     for (const auto& entry : list->list)
         installed += entry->wbid + u',' + entry->version + u',' + entry->wfname + u';';
-    sendRequest({CoreConst::COMMIT_UPDATE_COMPLETE.name}, {CmdStr::SIGN_DOWN_HOST_FILE, operatorId(), installed});
+    sendRequest(Intent::Change, {CoreConst::COMMIT_UPDATE_COMPLETE.name},
+                {CmdStr::SIGN_DOWN_HOST_FILE, operatorId(), installed});
 }
 
 void RemoveUpdateFileCommand::execute() {

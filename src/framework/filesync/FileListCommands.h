@@ -13,13 +13,13 @@ public:
     void execute(const std::shared_ptr<UpdateListVO>& list);
 };
 
-/// Adds each row of the answer to the list that was asked for.
+/// Adds each row of a good answer to the list that was asked for.
 class RecUpdateListCommand final : public Command {
 public:
     void execute(const Reply& reply);
 };
 
-/// Tells the server which versions were installed, if that is still due.
+/// Tells the server which versions were installed, if that is still due. Its completion is the server's answer.
 class CommitUpdateCommand final : public Command {
 public:
     void execute(const std::shared_ptr<UpdateListVO>& list);

@@ -34,6 +34,9 @@ void LocalFilesLoadCommand::execute(const LocalFilesLoadCommandVO& request) {
 }
 
 void UpdateSingleFileCompleteCommand::execute(const std::shared_ptr<UpdateListItemVO>& entry) {
+    // Names no download of the set, whose own completion is still to come.
+    if (!entry)
+        return;
     auto& update = *facade().retrieveProxy<UpdateProxy>();
     update.markLoaded(entry->wfname);
     sendNotification(CoreConst::LOADING, false);

@@ -39,7 +39,7 @@ using UpdateFileSet = std::vector<std::shared_ptr<UpdateListItemVO>>;
 
 /// A server's file list, and the request for it.
 struct UpdateListVO {
-    Topic<DataResultVO> completeNotice; ///< Receives the rows of the list.
+    Topic<DataResultVO> completeNotice; ///< Receives the answer, once, with the rows of the list.
     std::any completeNoticeParameters;
     QString updateType = "u"; ///< "f" and "a" ask for all files, anything else for the newer ones.
     QString fileType = "SWF0";

@@ -98,8 +98,9 @@ void RequestFileDataCommand::execute(RemoteFileLoadVO download, const QString& t
     // The offset and the chunk size follow, and the list need not grow twice for them.
     fields.reserve(fields.size() + 2);
     fields << offset << Global::packSizeB();
-    sendBackgroundRequest(CoreConst::SAVE_TEMP_FILE, std::move(fields),
-                          {.para = progress, .encode = SendCommandVO::AS_BYTES});
+    // Each chunk is written as it comes, so that a download cut short resumes from what arrived.
+    sendBackgroundRequest(Intent::Ask, CoreConst::SAVE_TEMP_FILE, std::move(fields),
+                          {.para = progress, .encode = SendCommandVO::AS_BYTES, .rows = Rows::AsTheyCome});
 }
 
 } // namespace tendrel

@@ -15,8 +15,8 @@ struct UpLoadCommandVO {
     qint64 size = fileSize(file);
     QString describe;
     int fileid = 0;
-    /// Its command sends `UploadProxy::readBytes` to the server, with this record as the request's `para` and
-    /// UPLOAD_SEGMENT_COMPLETE as its reply.
+    /// Its command sends `UploadProxy::readBytes` to the server as a change, with this record as the request's `para`
+    /// and UPLOAD_SEGMENT_COMPLETE as its reply.
     Topic<std::shared_ptr<UpLoadCommandVO>> initCMD = WorldConst::UPLOAD_DEFAULT_INIT;
     Topic<std::shared_ptr<UpLoadCommandVO>> completeNotification = CoreConst::UPLOAD_COMPLETE;
     std::any completeParameter;

@@ -18,12 +18,10 @@ class UploadSegmentCompleteCommand final : public Command {
 public:
     void execute(const DataResultVO& package) {
         const Reply reply(package);
-        // The acknowledgement is one package; a row before it would send the next segment while this one is out.
-        if (reply.isRow())
-            return;
+        // Only the end acknowledges: a row before it would send the next segment while this one is still out.
         const auto* upload = std::any_cast<Upload>(&package.para);
         const auto acknowledged = parseInteger(reply.text(2));
-        if (reply.failed() || !upload || !acknowledged)
+        if (!reply.succeeded() || !upload || !acknowledged)
             return;
 
         auto& record = **upload;

@@ -1,4 +1,5 @@
 #include "app/screens/common/DesktopScreen.h"
+#include "app/state/AppStores.h"
 #include "components/extensions/AndroidLib.h"
 #include "framework/link/Request.h"
 #include "platform/io/Files.h"
@@ -22,7 +23,7 @@ struct WaitingScreen final : DesktopScreen {
     }
 
     void prepare(const std::any&) override {
-        request(ANSWER, {CmdStr::GET_HOST_DATE_TIME}, {.type = SendCommandVO::QUEUE_SCREEN});
+        ask(ANSWER, {CmdStr::GET_HOST_DATE_TIME}, {.type = SendCommandVO::QUEUE_SCREEN});
     }
 };
 
@@ -41,12 +42,26 @@ TEST_F(Desktop, OpensWithoutTheNoticeDotWhenItsRequestsFail) {
     EXPECT_FALSE(parent.signIn().shows("notifyListTips"));
 }
 
+TEST_F(Desktop, OpensButKeepsNoNewsTimeFromAnAnswerThatFailsAfterItsRows) {
+    for (const auto fault : {Fault::Silence, Fault::ErrorStatus}) {
+        SCOPED_TRACE(int(fault));
+        server.failAlways(TendrelCmdStr::QRY_LATEST_PNEWS_TIME, fault, 1);
+        parent.submitNumber(School::ONE_CHILD_PHONE).advance(2min);
+        EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+        EXPECT_EQ(ViewCache::find<QString>(TendrelConst::NEWS_LAST_TIME), nullptr);
+
+        server.mend(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
+        Facade::core().sendNotification(TendrelConst::SYS_LOG_OUT);
+        parent.advance(1s);
+    }
+}
+
 TEST_F(Desktop, OpensThoughAnotherScreenRequestCompletesAheadOfItsOwn) {
     server.hold(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
     parent.submitNumber(School::ONE_CHILD_PHONE);
-    Facade::core().listen(parent, Topic<DataResultVO>{"DesktopViewMediatorGetLastNewsTime"}, [](const Reply& reply) {
-        if (reply.isEnd())
-            sendRequest(Topic<DataResultVO>(), {CmdStr::GET_HOST_DATE_TIME}, {.type = SendCommandVO::QUEUE_SCREEN});
+    Facade::core().listen(parent, Topic<DataResultVO>{"DesktopViewMediatorGetLastNewsTime"}, [] {
+        sendRequest(Intent::Ask, Topic<DataResultVO>(), {CmdStr::GET_HOST_DATE_TIME},
+                    {.type = SendCommandVO::QUEUE_SCREEN});
     });
     server.release(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
     parent.advance(2s);
@@ -57,7 +72,8 @@ TEST_F(Desktop, ShowsAScreenThatPreparesBehindAnotherScreenRequest) {
     static constexpr auto WAITING = ScreenClass::of<WaitingScreen>();
     parent.signIn();
     server.hold(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
-    sendRequest(Topic<DataResultVO>(), {TendrelCmdStr::QRY_LATEST_PNEWS_TIME}, {.type = SendCommandVO::QUEUE_SCREEN});
+    sendRequest(Intent::Ask, Topic<DataResultVO>(), {TendrelCmdStr::QRY_LATEST_PNEWS_TIME},
+                {.type = SendCommandVO::QUEUE_SCREEN});
     EXPECT_EQ(parent.open(WAITING).screen(), "TaskDoInfScreen");
 
     server.release(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);

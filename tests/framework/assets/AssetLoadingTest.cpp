@@ -208,18 +208,34 @@ TEST_F(AssetLoading, ASingleFileIsReadAsBytesOrAsText) {
     EXPECT_EQ(std::any_cast<QString>(read("cn-gb", 2, -1)), "c小明");
 }
 
-TEST_F(AssetLoading, ALibraryFromTheServerIsLoadedAfterItsLastChunk) {
+TEST_F(AssetLoading, ALibraryFromTheServerIsLoadedAfterItsLastChunkOnceTheAnswerHasEndedWell) {
     core.registerCommand<LoadSwfBytes>(CoreConst::LOAD_SWF_BYTES);
-    package("fetched.swf", "");
-    const LoadSwfBytes::Target target{std::make_shared<FileStream>(), DONE, {.path = "ovu/fetched.swf"}};
-    target.stream->open(MyUtils::packagedPath("fetched.swf"), FileMode::Write);
-
     const QByteArray library = LIBRARY;
-    for (const Fields& fields :
-         {Fields{"001", "", library.first(20)}, Fields{"002", "", library.sliced(20)}, Fields{"!!!"}})
-        core.sendNotification(CoreConst::LOAD_SWF_BYTES, {.result = fields, .para = target});
-
-    EXPECT_THAT(events, ElementsAre("done"));
+    const std::vector<DataResultVO> chunks{{.result = {"001", "", library.first(20)}},
+                                           {.result = {"002", "", library.sliced(20)}}};
+    const DataResultVO last{.result = {"!!!"}}, goodEnd{.isEnd = true, .result = {"000"}},
+        failedEnd{.isEnd = true, .isErr = true, .result = {"E01"}};
+    const struct {
+        std::vector<DataResultVO> after;
+        bool isLoaded;
+    } cases[] = {
+        {{last, failedEnd}, false},
+        {{last}, false},
+        {{last, goodEnd}, true},
+        {{DataResultVO{.isEnd = true, .result = {"!!!"}}}, true},
+    };
+    for (const auto& [after, isLoaded] : cases) {
+        package("fetched.swf", "");
+        const LoadSwfBytes::Target target{std::make_shared<FileStream>(), DONE, {.path = "ovu/fetched.swf"}};
+        target.stream->open(MyUtils::packagedPath("fetched.swf"), FileMode::Write);
+        auto packages = chunks;
+        packages.insert(packages.end(), after.begin(), after.end());
+        for (DataResultVO& package : packages) {
+            package.para = target;
+            core.sendNotification(CoreConst::LOAD_SWF_BYTES, package);
+        }
+        EXPECT_EQ(std::exchange(events, {}), isLoaded ? QStringList{"done"} : QStringList{});
+    }
     EXPECT_TRUE(AssetTool::hasLibClass("known.Screen"));
 }
 
@@ -230,8 +246,10 @@ TEST_F(AssetLoading, ALibraryFromTheServerIsNotLoadedOnceAChunkCouldNotBeWritten
     const LoadSwfBytes::Target target{std::make_shared<FileStream>(), DONE, {.path = "ovu/fetched.swf"}};
     target.stream->open(MyUtils::packagedPath("fetched.swf"), FileMode::Read);
 
-    for (const Fields& fields : {Fields{"001", "", QByteArray(LIBRARY)}, Fields{"!!!"}})
-        core.sendNotification(CoreConst::LOAD_SWF_BYTES, {.result = fields, .para = target});
+    for (const DataResultVO& package : {DataResultVO{.result = {"001", "", QByteArray(LIBRARY)}, .para = target},
+                                        {.result = {"!!!"}, .para = target},
+                                        {.isEnd = true, .result = {"000"}, .para = target}})
+        core.sendNotification(CoreConst::LOAD_SWF_BYTES, package);
 
     EXPECT_THAT(events, IsEmpty());
     EXPECT_FALSE(AssetTool::hasLibClass("known.Screen"));

@@ -108,16 +108,37 @@ TEST_F(FileSync, AListGoesThroughCheckDownloadInstallCommitAndRemoval) {
     EXPECT_EQ(config.getValue("updateState"), "latest");
 }
 
-TEST_F(FileSync, AFailedListIsNeverReady) {
+TEST_F(FileSync, AFailedListIsNeverReadyAndTakesNoneOfItsRows) {
+    publish("first", "content");
+    publish("second", "content");
     const int& ready = count(UPDATE_READY);
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
-        toasts.clear();
-        server.failNext(CmdStr::LIST_NEWER_BIN_FILE, fault);
-        core.sendNotification(GET_UPDATE_LIST, list);
-        device.settle();
-        EXPECT_THAT(toasts, Contains("更新数据有错"));
+        for (const int afterRows : {0, 1}) {
+            toasts.clear();
+            server.failNext(CmdStr::LIST_NEWER_BIN_FILE, fault, afterRows);
+            core.sendNotification(GET_UPDATE_LIST, list);
+            device.settle();
+            EXPECT_THAT(toasts, Contains("更新数据有错"));
+        }
     }
     EXPECT_EQ(ready, 0);
+    EXPECT_THAT(list->list, IsEmpty());
+}
+
+TEST_F(FileSync, ACompletionThatNamesNoEntryLeavesTheRunningSetAlone) {
+    publish("file", "content");
+    fetchList();
+    server.hold(CmdStr::USERWJ_DOWN_HOST_FILE);
+    const int& completions = count(UPDATE_COMPLETE);
+    core.sendNotification(UPDATE_ASSETS, list);
+    core.sendNotification(UPDATE_SINGLE_FILE_COMPLETE, nullptr);
+    EXPECT_THAT(states(), ElementsAre("outdated"));
+
+    server.release(CmdStr::USERWJ_DOWN_HOST_FILE);
+    device.settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(downloads, SizeIs(1));
+    EXPECT_THAT(states(), ElementsAre("loaded"));
 }
 
 TEST_F(FileSync, AStepSentWithoutAListEndsAsIfItsListWereEmpty) {

@@ -49,7 +49,8 @@ TEST_F(WholeViewSwitch, CompletesWhenAnEarlierScreenRequestIsAheadOfItsOwnInTheQ
         }
         void prepare(const ScreenEntry& entry) override {
             waiting = entry;
-            sendRequest(*this, ANSWER, {"TEST.Awaited"}, {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+            sendRequest(*this, Intent::Ask, ANSWER, {"TEST.Awaited"},
+                        {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
         }
         ScreenEntry waiting;
     };
@@ -64,7 +65,7 @@ TEST_F(WholeViewSwitch, CompletesWhenAnEarlierScreenRequestIsAheadOfItsOwnInTheQ
     core.sendNotification(CoreConst::SOCKET_INIT, {true, "B0", "u"});
     device.settle();
 
-    sendRequest(*this, {"EarlierAnswer"}, {"TEST.Earlier"}, {.type = SendCommandVO::QUEUE_SCREEN});
+    sendRequest(*this, Intent::Ask, {"EarlierAnswer"}, {"TEST.Earlier"}, {.type = SendCommandVO::QUEUE_SCREEN});
     switchTo({screenEntry<Fetching>()});
     device.advance(1s);
     EXPECT_EQ(shown(), "B|X");

@@ -183,18 +183,23 @@ TEST_F(Download, AsksForTheNextBatchWhenTheServerPauses) {
     expectArrived();
 }
 
-TEST_F(Download, StopsAtAnErrorUnlessTheExchangeBroughtData) {
+TEST_F(Download, StopsAtAnErrorAndLaterResumesFromWhatCameBeforeIt) {
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
-        server.failNext(COMMAND, fault, 1);
-        server.failNext(COMMAND, fault);
-        fetch();
-        expectStopped();
-        EXPECT_FALSE(device.keptAwake);
-        EXPECT_EQ(fileSize(inStorage(TEMP)), CHUNK);
+        for (const int afterRows : {0, 1, 2}) {
+            SCOPED_TRACE(afterRows);
+            server.forgetRequests();
+            server.failNext(COMMAND, fault, afterRows);
+            fetch();
+            expectStopped();
+            EXPECT_FALSE(device.keptAwake);
+            EXPECT_THAT(askedOffsets(), ElementsAre(0));
+            EXPECT_EQ(fileSize(inStorage(TEMP)), afterRows * CHUNK);
 
-        server.failNext(COMMAND, fault, 1);
-        fetch();
-        expectArrived();
+            server.forgetRequests();
+            fetch();
+            EXPECT_EQ(askedOffsets().value(0), afterRows * CHUNK);
+            expectArrived();
+        }
     }
 }
 
@@ -344,7 +349,7 @@ TEST_F(Download, FailsWhenTheFileCannotTakeItsFinalName) {
 TEST_F(Download, IsRefusedWithoutSpaceWhileARunningRequestKeepsTheGateway) {
     const auto& alerts = record(WorldConst::ALERT_SHOW);
     server.hold(CmdStr::GET_BOSS_PARAM);
-    sendRequest(Topic<DataResultVO>{"other"}, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
+    sendRequest(Intent::Ask, Topic<DataResultVO>{"other"}, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
     Global::setDocument(device.directories().documents);
     const auto leftover = joinPath(Global::document(), "ovu/Market/record/old.amr");
     writeFile(leftover, "old");

@@ -13,7 +13,7 @@ constexpr auto REMOTE = "/home/vqrt/userdata/up.bin";
 
 struct SendSegmentCommand final : Command {
     void execute(const Record& upload) {
-        sendRequest(CoreConst::UPLOAD_SEGMENT_COMPLETE,
+        sendRequest(Intent::Change, CoreConst::UPLOAD_SEGMENT_COMPLETE,
                     {COMMAND, upload->toPath, upload->process, UploadProxy::readBytes(*upload)}, {.para = upload});
     }
 };
