@@ -81,9 +81,8 @@ void SaveTempFileMediator::failWrite() {
 void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
     auto& download = temp.remoteFileLoadVO;
     writeFailed_ = false;
-    // Nothing more is asked of an exchange that failed: a chunk request that the link has given up on would fail again
-    // from the next offset, and hold the link. What has come is kept for the next attempt.
-    if (!dataError_.isEmpty() || end.failed())
+    // A chunk request that the link has given up on would fail again from the next offset, and hold the link.
+    if (!dataError_.isEmpty() || end.wasAbandoned())
         return stop();
     if (download.isEnd || Extent(end).reachesTotal() || !download.isModified)
         return settle(end, temp);
@@ -97,7 +96,7 @@ void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
 
 void SaveTempFileMediator::settle(const Reply& end, const SaveTempFileVO& temp) {
     const Extent extent(end);
-    if (extent.total < 0 || !file_.open(temp.file))
+    if (end.failed() || extent.total < 0 || !file_.open(temp.file))
         return stop();
     if (!file_.flush())
         failWrite();

@@ -183,23 +183,18 @@ TEST_F(Download, AsksForTheNextBatchWhenTheServerPauses) {
     expectArrived();
 }
 
-TEST_F(Download, StopsAtAnErrorAndLaterResumesFromWhatCameBeforeIt) {
+TEST_F(Download, StopsAtAnErrorUnlessTheExchangeBroughtData) {
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
-        for (const int afterRows : {0, 1, 2}) {
-            SCOPED_TRACE(afterRows);
-            server.forgetRequests();
-            server.failNext(COMMAND, fault, afterRows);
-            fetch();
-            expectStopped();
-            EXPECT_FALSE(device.keptAwake);
-            EXPECT_THAT(askedOffsets(), ElementsAre(0));
-            EXPECT_EQ(fileSize(inStorage(TEMP)), afterRows * CHUNK);
+        server.failNext(COMMAND, fault, 1);
+        server.failNext(COMMAND, fault);
+        fetch();
+        expectStopped();
+        EXPECT_FALSE(device.keptAwake);
+        EXPECT_EQ(fileSize(inStorage(TEMP)), CHUNK);
 
-            server.forgetRequests();
-            fetch();
-            EXPECT_EQ(askedOffsets().value(0), afterRows * CHUNK);
-            expectArrived();
-        }
+        server.failNext(COMMAND, fault, 1);
+        fetch();
+        expectArrived();
     }
 }
 
