@@ -468,5 +468,14 @@ TEST_F(BackOffice, ReturnsGameTimeOnceWhenAStepAnswersWithARow) {
     }
 }
 
+TEST_F(BackOffice, ReadsTheCoinBalanceAsAWholeNumber) {
+    for (const auto& [balance, coins] : {std::pair{"1e3", "1025"}, {"12.5", "37"}}) {
+        playedToday();
+        server.on(CmdStr::SELECT_WALLET, Answer::single(standin::byNumber({{1, "1001"}, {4, balance}})));
+        EXPECT_THAT(returnGameTime(), ElementsAre(RETURNED));
+        EXPECT_EQ(server.lastParameters(TendrelCmdStr::SET_MONEY).value(8), coins) << balance;
+    }
+}
+
 } // namespace
 } // namespace tendrel

@@ -72,7 +72,7 @@ void GameTimeRow::readCoins(const Reply&, const GameTimeInfoVO& gameTime) {
 }
 
 void GameTimeRow::addCoins(const Reply& wallet, const GameTimeInfoVO& gameTime) {
-    const qint64 coins = qint64(record(wallet).integer(4)) + toInt(gameTime.value1);
+    const qint64 coins = qint64(record(wallet).wholeNumber(4)) + toWholeNumber(gameTime.value1);
     change(*this, SET_MONEY,
            {TendrelCmdStr::SET_MONEY, "URWM", "82", runtime().deployment().operatorName, "0", "", gameTime.operId,
             WALLET, "0", coins, "0"},
