@@ -14,6 +14,25 @@ using standin::Answer;
 
 constexpr auto GAME_TIME = "返还游戏时间、金币";
 constexpr auto FAULTS = {Fault::ErrorStatus, Fault::OneByteError};
+constexpr auto RETURNED = "成功返还：25 分钟、 25 个金币";
+
+/// A way for an answer to go wrong.
+struct Spoiled {
+    Fault fault;
+    int afterRows = 0;
+};
+
+constexpr Spoiled SPOILED[] = {
+    {Fault::ErrorStatus},
+    {Fault::OneByteError},
+    {Fault::ErrorStatus, 1},
+    // Its resend is lost too, so the request ends as lost.
+    {Fault::Silence, 1},
+};
+
+QString describe(const Spoiled& spoiled) {
+    return QString("fault %1 after %2 rows").arg(int(spoiled.fault)).arg(spoiled.afterRows);
+}
 
 struct BackOffice : AppTest {
     BackOffice() {
@@ -41,10 +60,11 @@ struct BackOffice : AppTest {
         return found;
     }
 
-    void fill(const QString& label, const QStringList& texts) {
+    /// Types the texts into the row's inputs, from the one at `first` on.
+    void fill(const QString& label, const QStringList& texts, int first = 0) {
         const auto fields = inputs(label);
         for (int index = 0; index < texts.size(); ++index) {
-            parent.tap(*fields.at(index)).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace);
+            parent.tap(*fields.at(first + index)).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace);
             parent.type(texts[index]);
         }
     }
@@ -62,10 +82,51 @@ struct BackOffice : AppTest {
         return parent.toasts();
     }
 
+    /// Reads the student's diamonds, and writes one more.
+    QStringList writeDiamonds() {
+        use("查询钻石", {"1001"});
+        fill("修改", {QString::number(toInt(inputs("修改").back()->text()) + 1)}, 1);
+        return use("修改");
+    }
+
     QStringList returnGameTime() {
-        sendRequest(GameTimeRow::GET_ALL_YULE_INFO, {TendrelCmdStr::QRY_ELNARGS_INFO, "1001"});
+        sendRequest(Intent::Ask, GameTimeRow::GET_ALL_YULE_INFO, {TendrelCmdStr::QRY_ELNARGS_INFO, "1001"});
         parent.advance(2s);
         return parent.toasts();
+    }
+
+    /// A student who played 25 minutes today and has 100 coins.
+    void playedToday() {
+        server.on(TendrelCmdStr::QRY_ELNARGS_INFO,
+                  Answer::rows({{"1001", "00.G", "3", "d1", "d2", "d3", "d4", 25, 60, "20250416-180000"}}));
+        wallet("1001").coins = 100;
+        fill(GAME_TIME, {"1001"});
+    }
+
+    /// Has the command give what it would have answered in one package as a row, then an end without fields.
+    void answerAsARow(const QString& command) {
+        server.on(command, [carryOut = server.handler(command)](const standin::Request& request) {
+            Answer answer = carryOut(request);
+            if (!answer.isSingle)
+                return answer;
+            Fields row = answer.endPacket;
+            row.removeFirst();
+            return Answer::rows({row});
+        });
+    }
+
+    /// Spoils the command's next answer, and lets the app give up on it.
+    void spoil(const QString& command, const Spoiled& spoiled) {
+        server.failNext(command, spoiled.fault, spoiled.afterRows);
+        if (spoiled.fault == Fault::Silence)
+            server.failNext(command, spoiled.fault, spoiled.afterRows);
+    }
+
+    /// What a spoiled answer shows, once the app has given up on it: a silence, a re-login and the resend's silence
+    /// take about a minute.
+    QStringList outcome(QStringList toasts) {
+        parent.advance(2min);
+        return toasts + parent.toasts();
     }
 
     standin::Wallets::Wallet& wallet(const QString& id) { return server.state<standin::Wallets>().byId.at(id); }
@@ -235,28 +296,118 @@ TEST_F(BackOffice, IgnoresABalanceThatArrivesAfterTheIdWasChanged) {
     EXPECT_EQ(inputs("查询钻石").back()->text(), "");
 }
 
+/// A write of a row, and the toasts that say whether it was done.
+struct Write {
+    QString command;
+    QString done;
+    QString failed;
+    QStringList (*tap)(BackOffice&);
+};
+
+const Write WRITES[] = {
+    {CmdStr::CHG_LOG_STAT, "成功设置： 1001 上传日志！", "设置失败！",
+     [](BackOffice& office) { return office.use("上传日志", {"1001"}); }},
+    {CmdStr::SEARCH_STUDENT, "强制修改密码成功", "强制修改密码失败",
+     [](BackOffice& office) {
+         return office.use("强制修改密码", {"1001", "abc"});
+     }},
+    {TendrelCmdStr::SET_PWD_FORCE, "强制修改密码成功", "强制修改密码失败",
+     [](BackOffice& office) {
+         return office.use("强制修改密码", {"1001", "abc"});
+     }},
+    {TendrelCmdStr::UPDATE_SYS_PARAM, "下载开关修改成功： Y", "下载开关修改失败",
+     [](BackOffice& office) { return office.use("修改下载开关", {"Y"}); }},
+    {TendrelCmdStr::UPDATE_SYS_PARAM, "下载名单修改成功： 1002", "下载名单修改失败",
+     [](BackOffice& office) {
+         return office.use("修改下载开关", {"N", "1002"});
+     }},
+    {CmdStr::IN_UP_GAME_WALLET, "钻石修改成功！", "钻石修改失败！",
+     [](BackOffice& office) { return office.writeDiamonds(); }},
+    {CmdStr::SET_CHAT_STAT, "聊天状态修改成功！", "聊天状态修改失败！",
+     [](BackOffice& office) {
+         return office.use("修改聊天", {"1001", "YY"});
+     }},
+};
+
+TEST_F(BackOffice, ReportsAWriteOnceWhenItsAnswerComesWithRows) {
+    for (const Write& write : WRITES) {
+        answerAsARow(write.command);
+        const QStringList toasts = write.tap(*this);
+        EXPECT_EQ(toasts.count(write.done), 1) << qPrintable(toasts.join(" / "));
+        EXPECT_THAT(toasts.filter("失败"), IsEmpty()) << qPrintable(toasts.join(" / "));
+    }
+}
+
 TEST_F(BackOffice, ReportsNoFailedWriteAsDone) {
-    const struct {
-        QString label;
-        QStringList texts;
-        QString command;
-        QString failure;
-    } cases[] = {
-        {"上传日志", {"1001"}, CmdStr::CHG_LOG_STAT, "设置失败！"},
-        {"强制修改密码", {"1001", "abc"}, CmdStr::SEARCH_STUDENT, "强制修改密码失败"},
-        {"强制修改密码", {"1001", "abc"}, TendrelCmdStr::SET_PWD_FORCE, "强制修改密码失败"},
-        {"修改下载开关", {"Y"}, TendrelCmdStr::UPDATE_SYS_PARAM, "下载开关修改失败"},
-        {"修改下载开关", {"N", "1002"}, TendrelCmdStr::UPDATE_SYS_PARAM, "下载名单修改失败"},
-        {"修改聊天", {"1001", "YY"}, CmdStr::SET_CHAT_STAT, "聊天状态修改失败！"},
-    };
-    for (const auto& each : cases) {
-        for (const Fault fault : FAULTS) {
-            server.failNext(each.command, fault);
-            const QStringList toasts = use(each.label, each.texts);
-            EXPECT_THAT(toasts, Contains(each.failure));
-            EXPECT_THAT(toasts.filter("成功"), IsEmpty());
+    for (const Write& write : WRITES) {
+        answerAsARow(write.command);
+        for (const Spoiled& spoiled : SPOILED) {
+            spoil(write.command, spoiled);
+            const QStringList toasts = outcome(write.tap(*this));
+            EXPECT_THAT(toasts, Contains(write.failed)) << qPrintable(write.command) << qPrintable(describe(spoiled));
+            EXPECT_THAT(toasts.filter("成功"), IsEmpty()) << qPrintable(write.command) << qPrintable(describe(spoiled));
         }
     }
+}
+
+TEST_F(BackOffice, SetsNoPasswordWhenTheSearchForTheStudentFails) {
+    for (const Spoiled& spoiled : SPOILED) {
+        spoil(CmdStr::SEARCH_STUDENT, spoiled);
+        outcome(use("强制修改密码", {"1002", "abc"}));
+        EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), IsEmpty()) << qPrintable(describe(spoiled));
+    }
+}
+
+TEST_F(BackOffice, WritesAValveAgainThatTheServerDidNotTake) {
+    answerAsARow(TendrelCmdStr::UPDATE_SYS_PARAM);
+    for (const Spoiled& spoiled : SPOILED) {
+        spoil(TendrelCmdStr::UPDATE_SYS_PARAM, spoiled);
+        outcome(use("修改下载开关", {"Y"}));
+        server.forgetRequests();
+        EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关修改成功： Y")) << qPrintable(describe(spoiled));
+        EXPECT_THAT(server.lastParameters(TendrelCmdStr::UPDATE_SYS_PARAM), Contains("Y"));
+        use("修改下载开关", {"N"});
+    }
+}
+
+TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
+    for (const Spoiled& spoiled : SPOILED) {
+        spoil(TendrelCmdStr::QUERY_SYS_PARAM, spoiled);
+        parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER).advance(1min);
+        EXPECT_THAT(parent.texts(), AllOf(Not(Contains("1001,1003")), Not(Contains("N"))))
+            << qPrintable(describe(spoiled));
+
+        spoil(CmdStr::SEARCH_STUDENT, spoiled);
+        EXPECT_THAT(outcome(use("查询学生", {"小明"})).filter("ID: "), IsEmpty()) << qPrintable(describe(spoiled));
+    }
+}
+
+TEST_F(BackOffice, DropsWhatItAskedOnceItIsLeftButStillSendsItsWrites) {
+    server.hold(CmdStr::CHG_LOG_STAT);
+    use("上传日志", {"1001"});
+    use("查询学生", {"1001"});
+    use("查询钻石", {"1001"});
+    use("修改聊天", {"1001", "NY"});
+    use("今天任务情况", {"1001"});
+    use("任务日志", {"1002"});
+
+    release(CmdStr::CHG_LOG_STAT);
+    EXPECT_EQ(parent.screen(), "UserLoginInfScreen");
+    EXPECT_THAT(server.commands(),
+                AllOf(Contains(CmdStr::SET_CHAT_STAT), Not(Contains(CmdStr::SEARCH_STUDENT)),
+                      Not(Contains(CmdStr::SEL_GAME_WALLET)), Not(Contains(CmdStr::SELECT_STUDENT))));
+    EXPECT_EQ(server.state<standin::PadSettings>().flags["1001"], "NY");
+}
+
+TEST_F(BackOffice, TakesAOneFieldAnswerThatComesAsARow) {
+    answerAsARow(CmdStr::SEL_GAME_WALLET);
+    wallet("1001").diamonds = 37;
+    use("查询钻石", {"1001"});
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"修改", "37"}));
+
+    answerAsARow(CmdStr::SELECT_STUDENT);
+    use("今天任务情况", {"1003"});
+    EXPECT_EQ(MyTools::myChild.realName, "李思琪");
 }
 
 TEST_F(BackOffice, ReturnsTodaysGameTimeAndItsCoinsToTheStudentItBeganWith) {
@@ -284,15 +435,46 @@ TEST_F(BackOffice, ReturnsTodaysGameTimeAndItsCoinsToTheStudentItBeganWith) {
 
 TEST_F(BackOffice, EndsTheReturnOfGameTimeAtItsFirstFailure) {
     fill(GAME_TIME, {"1001"});
-    for (const QString step : {TendrelCmdStr::INT_UP_ELNARGS_INFO, CmdStr::SELECT_WALLET, TendrelCmdStr::SET_MONEY}) {
-        server.failNext(step, Fault::OneByteError);
-        EXPECT_THAT(returnGameTime(), Contains("游戏时间、金币返还失败"));
-        EXPECT_EQ(server.commands().last(), step);
+    const QString steps[] = {TendrelCmdStr::INT_UP_ELNARGS_INFO, CmdStr::SELECT_WALLET, TendrelCmdStr::SET_MONEY};
+    for (const QString& step : steps)
+        answerAsARow(step);
+    for (const QString& step : steps) {
+        for (const Spoiled& spoiled : SPOILED) {
+            spoil(step, spoiled);
+            const QStringList toasts = outcome(returnGameTime());
+            EXPECT_THAT(toasts, AllOf(Contains("游戏时间、金币返还失败"), Not(Contains(RETURNED))))
+                << qPrintable(step) << qPrintable(describe(spoiled));
+            QStringList asked = server.commands();
+            asked.removeAll(CmdStr::CHK_PASSWD);
+            EXPECT_EQ(asked.last(), step) << qPrintable(describe(spoiled));
+        }
     }
 
     parent.settings().operatorName.clear();
     EXPECT_THAT(returnGameTime(), ElementsAre("游戏时间、金币返还失败"));
     EXPECT_EQ(server.commands().last(), TendrelCmdStr::QRY_ELNARGS_INFO);
+}
+
+TEST_F(BackOffice, ReturnsGameTimeOnceWhenAStepAnswersWithARow) {
+    for (const QString step : {TendrelCmdStr::INT_UP_ELNARGS_INFO, CmdStr::SELECT_WALLET, TendrelCmdStr::SET_MONEY}) {
+        const auto usual = server.handler(step);
+        answerAsARow(step);
+        playedToday();
+        server.forgetRequests();
+        EXPECT_THAT(returnGameTime(), ElementsAre(RETURNED)) << qPrintable(step);
+        EXPECT_THAT(server.requests(TendrelCmdStr::SET_MONEY), SizeIs(1)) << qPrintable(step);
+        EXPECT_EQ(wallet("1001").coins, 125) << qPrintable(step);
+        server.on(step, usual);
+    }
+}
+
+TEST_F(BackOffice, ReadsTheCoinBalanceAsAWholeNumber) {
+    for (const auto& [balance, coins] : {std::pair{"1e3", "1025"}, {"12.5", "37"}}) {
+        playedToday();
+        server.on(CmdStr::SELECT_WALLET, Answer::single(standin::byNumber({{1, "1001"}, {4, balance}})));
+        EXPECT_THAT(returnGameTime(), ElementsAre(RETURNED));
+        EXPECT_EQ(server.lastParameters(TendrelCmdStr::SET_MONEY).value(8), coins) << balance;
+    }
 }
 
 } // namespace

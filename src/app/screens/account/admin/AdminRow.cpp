@@ -26,6 +26,10 @@ ButtonStyle tintedStyle() {
             .height = CONTROL_HEIGHT};
 }
 
+SendCommandVO inTurn(unsigned type, std::any para) {
+    return {.para = std::move(para), .type = type, .essential = true};
+}
+
 } // namespace
 
 AdminRow::AdminRow(const QString& label, std::vector<TextInputOptions> inputs)
@@ -63,8 +67,16 @@ void AdminRow::toastOn(Topic<DataResultVO> topic, const QString& succeeded, cons
     on(topic, [=](const Reply& reply) { toast(reply.failed() ? failed : succeeded); });
 }
 
-void AdminRow::request(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields, unsigned type, std::any para) {
-    sendRequest(asker, replyTo, std::move(fields), {.para = std::move(para), .type = type, .essential = true});
+void AdminRow::ask(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields, unsigned type, std::any para) {
+    sendRequest(asker, Intent::Ask, replyTo, std::move(fields), inTurn(type, std::move(para)));
+}
+
+void AdminRow::change(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields, unsigned type, std::any para) {
+    sendRequest(asker, Intent::Change, replyTo, std::move(fields), inTurn(type, std::move(para)));
+}
+
+Reply AdminRow::record(const Reply& end) {
+    return end.rows().empty() ? end : Reply(end.rows().back());
 }
 
 void AdminRow::toast(const QString& text, Duration time) {

@@ -31,11 +31,16 @@ protected:
 
     static void toast(const QString& text, Duration time = 1s);
     void on(Topic<DataResultVO> topic, std::function<void(const Reply&)> handler);
-    /// Shows one of the two texts for each answer.
+    /// Shows one of the two texts, as the answer ended.
     void toastOn(Topic<DataResultVO> topic, const QString& succeeded, const QString& failed);
-    /// Requests go out in the order of the taps, and none is dropped for another. `para` comes back with the answer.
-    static void request(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields,
-                        unsigned type = SendCommandVO::QUEUE, std::any para = {});
+    // Requests go out in the order of the taps, and none is dropped for another. The answer comes once, at its end,
+    // with `para`.
+    static void ask(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields,
+                    unsigned type = SendCommandVO::QUEUE, std::any para = {});
+    static void change(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields,
+                       unsigned type = SendCommandVO::QUEUE, std::any para = {});
+    /// The package with the fields of an answer that is one record: its end, or the last row if it came as rows.
+    static Reply record(const Reply& end);
 
 private:
     Shape& card_ = add<Shape>();

@@ -29,17 +29,17 @@ void DiamondRow::run() {
     if (!hasId())
         return;
     if (!dimonTmp_)
-        request(query_, GET_DIMON, {CmdStr::SEL_GAME_WALLET, id(), WALLET});
+        ask(query_, GET_DIMON, {CmdStr::SEL_GAME_WALLET, id(), WALLET});
     else if (balance_.text() == *dimonTmp_)
         offerQuery();
     else
-        request(*this, SET_DIMON, {CmdStr::IN_UP_GAME_WALLET, id(), WALLET, balance_.text()});
+        change(*this, SET_DIMON, {CmdStr::IN_UP_GAME_WALLET, id(), WALLET, balance_.text()});
 }
 
 void DiamondRow::offerWrite(const Reply& reply) {
     if (reply.failed() || reply.status() != Reply::OK)
         return;
-    dimonTmp_ = reply.text(3);
+    dimonTmp_ = record(reply).text(3);
     balance_.setText(*dimonTmp_);
     button().setLabel("修改");
 }

@@ -38,46 +38,49 @@ void GameTimeRow::onSuccess(Topic<DataResultVO> topic, Step step) {
 }
 
 void GameTimeRow::findRecord(const Reply& reply) {
-    if (reply.isEnd()) {
-        if (const auto record = std::exchange(gameTimeInfoVo_, std::nullopt))
-            clearMinutes(*record);
-    } else if (isTodaysGameTime(reply)) {
-        gameTimeInfoVo_ = {.operId = id(),
-                           .type = GAME_TIME,
-                           .day = reply.text(3),
-                           .date1 = reply.text(4),
-                           .date2 = reply.text(5),
-                           .date3 = reply.text(6),
-                           .date4 = reply.text(7),
-                           .value1 = reply.text(8),
-                           .value2 = reply.text(9)};
+    if (reply.failed())
+        return;
+    std::optional<GameTimeInfoVO> gameTimeInfoVo;
+    for (const Reply row : reply.rows()) {
+        if (isTodaysGameTime(row))
+            gameTimeInfoVo = {.operId = id(),
+                              .type = GAME_TIME,
+                              .day = row.text(3),
+                              .date1 = row.text(4),
+                              .date2 = row.text(5),
+                              .date3 = row.text(6),
+                              .date4 = row.text(7),
+                              .value1 = row.text(8),
+                              .value2 = row.text(9)};
     }
+    if (gameTimeInfoVo)
+        clearMinutes(*gameTimeInfoVo);
 }
 
-void GameTimeRow::clearMinutes(const GameTimeInfoVO& record) {
+void GameTimeRow::clearMinutes(const GameTimeInfoVO& gameTime) {
     // Nobody could book the coins afterwards.
     if (runtime().deployment().operatorName.isEmpty())
         return toast(FAILED);
-    request(*this, INUP_YULE_INFO,
-            {TendrelCmdStr::INT_UP_ELNARGS_INFO, record.operId, record.type, record.day, record.date1, record.date2,
-             record.date3, record.date4, "0", record.value2},
-            SendCommandVO::QUEUE_SCREEN, record);
+    change(*this, INUP_YULE_INFO,
+           {TendrelCmdStr::INT_UP_ELNARGS_INFO, gameTime.operId, gameTime.type, gameTime.day, gameTime.date1,
+            gameTime.date2, gameTime.date3, gameTime.date4, "0", gameTime.value2},
+           SendCommandVO::QUEUE_SCREEN, gameTime);
 }
 
-void GameTimeRow::readCoins(const Reply&, const GameTimeInfoVO& record) {
-    request(*this, GET_MONEY, {CmdStr::SELECT_WALLET, record.operId, WALLET}, SendCommandVO::QUEUE, record);
+void GameTimeRow::readCoins(const Reply&, const GameTimeInfoVO& gameTime) {
+    ask(*this, GET_MONEY, {CmdStr::SELECT_WALLET, gameTime.operId, WALLET}, SendCommandVO::QUEUE, gameTime);
 }
 
-void GameTimeRow::addCoins(const Reply& wallet, const GameTimeInfoVO& record) {
-    const qint64 coins = qint64(wallet.integer(4)) + toInt(record.value1);
-    request(*this, SET_MONEY,
-            {TendrelCmdStr::SET_MONEY, "URWM", "82", runtime().deployment().operatorName, "0", "", record.operId,
-             WALLET, "0", coins, "0"},
-            SendCommandVO::QUEUE, record);
+void GameTimeRow::addCoins(const Reply& wallet, const GameTimeInfoVO& gameTime) {
+    const qint64 coins = qint64(record(wallet).wholeNumber(4)) + toWholeNumber(gameTime.value1);
+    change(*this, SET_MONEY,
+           {TendrelCmdStr::SET_MONEY, "URWM", "82", runtime().deployment().operatorName, "0", "", gameTime.operId,
+            WALLET, "0", coins, "0"},
+           SendCommandVO::QUEUE, gameTime);
 }
 
-void GameTimeRow::announce(const Reply&, const GameTimeInfoVO& record) {
-    toast(QString("成功返还：%1 分钟、 %1 个金币").arg(record.value1));
+void GameTimeRow::announce(const Reply&, const GameTimeInfoVO& gameTime) {
+    toast(QString("成功返还：%1 分钟、 %1 个金币").arg(gameTime.value1));
 }
 
 } // namespace tendrel

@@ -17,8 +17,8 @@ struct GameTimeInfoVO {
     QString value2;
 };
 
-/// Gives back today's game time and the coins it cost, when the student's records arrive as `GET_ALL_YULE_INFO`.
-/// Its button does not ask for them yet.
+/// Gives back today's game time and the coins it cost, once the answer with the student's records arrives as
+/// `GET_ALL_YULE_INFO`. Its button does not ask for them yet.
 class GameTimeRow final : public AdminRow {
 public:
     static constexpr Topic<DataResultVO> GET_ALL_YULE_INFO{"SuperUserScreenGetAllYuleInfo"};
@@ -32,12 +32,10 @@ private:
     void onSuccess(Topic<DataResultVO> topic, Step step);
 
     void findRecord(const Reply& reply);
-    void clearMinutes(const GameTimeInfoVO& record);
-    void readCoins(const Reply& reply, const GameTimeInfoVO& record);
-    void addCoins(const Reply& wallet, const GameTimeInfoVO& record);
-    void announce(const Reply& reply, const GameTimeInfoVO& record);
-
-    std::optional<GameTimeInfoVO> gameTimeInfoVo_;
+    void clearMinutes(const GameTimeInfoVO& gameTime);
+    void readCoins(const Reply& reply, const GameTimeInfoVO& gameTime);
+    void addCoins(const Reply& wallet, const GameTimeInfoVO& gameTime);
+    void announce(const Reply& reply, const GameTimeInfoVO& gameTime);
 };
 
 } // namespace tendrel

@@ -36,8 +36,8 @@ LogUploadRow::LogUploadRow() : AdminRow("上传日志", {{.prompt = "ID", .maxCh
 void LogUploadRow::run() {
     if (!hasId())
         return;
-    request(*this, CHG_USER_LOG_STAT, {CmdStr::CHG_LOG_STAT, id(), LOGS[logs_.selectedIndex()].value},
-            SendCommandVO::QUEUE, id());
+    change(*this, CHG_USER_LOG_STAT, {CmdStr::CHG_LOG_STAT, id(), LOGS[logs_.selectedIndex()].value},
+           SendCommandVO::QUEUE, id());
 }
 
 ForcedPasswordRow::ForcedPasswordRow()
@@ -51,20 +51,19 @@ void ForcedPasswordRow::run() {
     const QString password = input(1).text();
     if (!hasId() || isBlank(password))
         return;
-    request(*this, GET_STD_OPCODE, {CmdStr::SEARCH_STUDENT, id(), "*", "*", "*", "*"}, SendCommandVO::QUEUE_SCREEN,
-            Change{id().trimmed(), password});
+    ask(*this, GET_STD_OPCODE, {CmdStr::SEARCH_STUDENT, id(), "*", "*", "*", "*"}, SendCommandVO::QUEUE_SCREEN,
+        Change{id().trimmed(), password});
 }
 
 void ForcedPasswordRow::changeIfMeant(const Reply& reply) {
-    if (reply.isEnd()) {
-        if (!std::exchange(wasFound_, false))
-            toast(PASSWORD_FAILED);
-        return;
-    }
+    if (reply.failed())
+        return toast(PASSWORD_FAILED);
     // The search also finds students whose ID is only like the typed one.
-    const auto& change = reply.para<Change>();
-    if (reply.text(1) == change.id && !std::exchange(wasFound_, true))
-        request(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, reply.text(2), change.password});
+    const auto& wanted = reply.para<Change>();
+    for (const Reply student : reply.rows())
+        if (student.text(1) == wanted.id)
+            return change(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, student.text(2), wanted.password});
+    toast(PASSWORD_FAILED);
 }
 
 PadFlagsRow::PadFlagsRow()
@@ -74,7 +73,7 @@ PadFlagsRow::PadFlagsRow()
 
 void PadFlagsRow::run() {
     if (hasId())
-        request(*this, SET_CHAT, {CmdStr::SET_CHAT_STAT, id(), input(1).text()});
+        change(*this, SET_CHAT, {CmdStr::SET_CHAT_STAT, id(), input(1).text()});
 }
 
 } // namespace tendrel

@@ -30,8 +30,6 @@ private:
 
     void run() override;
     void changeIfMeant(const Reply& reply);
-
-    bool wasFound_ = false;
 };
 
 /// Writes the pad's settings flags as they are typed.

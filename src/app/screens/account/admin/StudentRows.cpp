@@ -41,7 +41,7 @@ QString listing(const std::vector<RelListItemSpVO>& students) {
 
 TodayTasksRow::TodayTasksRow(Callback openTasks) : AdminRow("今天任务情况", {{.prompt = "ID", .maxChars = ID_LENGTH}}) {
     on(GET_STUDENT_INFO, [openTasks = std::move(openTasks)](const Reply& reply) {
-        MyTools::myChild.realName = reply.failed() ? QString() : reply.text(5);
+        MyTools::myChild.realName = reply.failed() ? QString() : record(reply).text(5);
         openTasks();
     });
 }
@@ -52,26 +52,29 @@ void TodayTasksRow::run() {
     // An earlier answer would put another student's name to this ID.
     lookUp_.clear();
     MyTools::myChild.operId = id();
-    request(lookUp_, GET_STUDENT_INFO, {CmdStr::SELECT_STUDENT, "", id()}, SendCommandVO::QUEUE_SCREEN);
+    ask(lookUp_, GET_STUDENT_INFO, {CmdStr::SELECT_STUDENT, "", id()}, SendCommandVO::QUEUE_SCREEN);
 }
 
 SearchRow::SearchRow() : AdminRow("查询学生", {{.prompt = "ID/Name", .maxChars = ID_LENGTH}}) {
-    on(SEARCH_STUDENT, [this](const Reply& reply) { collect(reply); });
+    on(SEARCH_STUDENT, [](const Reply& reply) { list(reply); });
 }
 
 void SearchRow::run() {
     const QString wanted = input(0).text();
     if (isBlank(wanted))
         return;
-    request(*this, SEARCH_STUDENT,
-            {CmdStr::SEARCH_STUDENT, hasId() ? wanted : "*", "*", "*", hasId() ? "*" : wanted, "*"},
-            SendCommandVO::QUEUE_SCREEN);
+    ask(*this, SEARCH_STUDENT, {CmdStr::SEARCH_STUDENT, hasId() ? wanted : "*", "*", "*", hasId() ? "*" : wanted, "*"},
+        SendCommandVO::QUEUE_SCREEN);
 }
 
-void SearchRow::collect(const Reply& reply) {
-    if (reply.isRow())
-        return found_.push_back(readStudent(reply));
-    toast(listing(std::exchange(found_, {})), 3s);
+void SearchRow::list(const Reply& reply) {
+    // A part of the students would pass for all of them.
+    if (reply.failed())
+        return;
+    std::vector<RelListItemSpVO> found;
+    for (const Reply student : reply.rows())
+        found.push_back(readStudent(student));
+    toast(listing(found), 3s);
 }
 
 TaskLogRow::TaskLogRow(std::function<void(const QString&)> openLog)

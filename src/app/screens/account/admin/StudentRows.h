@@ -24,9 +24,7 @@ public:
 
 private:
     void run() override;
-    void collect(const Reply& reply);
-
-    std::vector<RelListItemSpVO> found_;
+    static void list(const Reply& reply);
 };
 
 /// Has the student's task log opened.

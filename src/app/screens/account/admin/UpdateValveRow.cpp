@@ -30,47 +30,50 @@ constexpr Parameter EXEMPT{"S_SYSTEM_STU", "不受阀门控制学生标识", "2"
 
 UpdateValveRow::UpdateValveRow()
     : AdminRow("修改下载开关", {{.prompt = "Y/N", .maxChars = 5}, {.prompt = "IDs", .maxChars = EXEMPT_LENGTH}}) {
-    on(GET_SYS_PARAM, [this](const Reply& reply) { showParameter(reply); });
+    on(GET_SYS_PARAM, [this](const Reply& reply) { showParameters(reply); });
     on(UP_DOWN_SWITCH, [this](const Reply& reply) { finishValve(reply); });
     on(UP_DOWN_ID, [this](const Reply& reply) { finishExempt(reply); });
-    request(*this, GET_SYS_PARAM, {TendrelCmdStr::QUERY_SYS_PARAM, GROUP}, SendCommandVO::QUEUE_SCREEN);
+    ask(*this, GET_SYS_PARAM, {TendrelCmdStr::QUERY_SYS_PARAM, GROUP}, SendCommandVO::QUEUE_SCREEN);
 }
 
-void UpdateValveRow::showParameter(const Reply& reply) {
-    if (!reply.isRow())
+void UpdateValveRow::showParameters(const Reply& reply) {
+    // Values from a reading that failed may not be what the server has.
+    if (reply.failed())
         return;
-    if (reply.text(2) == VALVE.name) {
-        nowSitch_ = reply.text(3);
-        valve_.setText(nowSitch_);
-    } else if (reply.text(2) == EXEMPT.name) {
-        nowSitchId_ = reply.text(3);
-        exempt_.setText(nowSitchId_);
+    for (const Reply parameter : reply.rows()) {
+        if (parameter.text(2) == VALVE.name) {
+            nowSitch_ = parameter.text(3);
+            valve_.setText(nowSitch_);
+        } else if (parameter.text(2) == EXEMPT.name) {
+            nowSitchId_ = parameter.text(3);
+            exempt_.setText(nowSitchId_);
+        }
     }
 }
 
 void UpdateValveRow::run() {
-    const Change change{valve_.text(), exempt_.text()};
-    if (isBlank(change.valve) || isBlank(change.exempt))
+    const Change typed{valve_.text(), exempt_.text()};
+    if (isBlank(typed.valve) || isBlank(typed.exempt))
         return;
-    if (change.valve != "Y" && change.valve != "N")
+    if (typed.valve != "Y" && typed.valve != "N")
         return toast("请输入正确的开关符号：Y/N");
-    if (change.valve == nowSitch_)
-        return writeExempt(change.exempt);
-    request(*this, UP_DOWN_SWITCH, VALVE.update(change.valve), SendCommandVO::QUEUE, change);
+    if (typed.valve == nowSitch_)
+        return writeExempt(typed.exempt);
+    change(*this, UP_DOWN_SWITCH, VALVE.update(typed.valve), SendCommandVO::QUEUE, typed);
 }
 
 void UpdateValveRow::finishValve(const Reply& reply) {
-    const auto& change = reply.para<Change>();
-    if (!reply.failed())
-        nowSitch_ = change.valve;
+    const auto& sent = reply.para<Change>();
+    if (reply.succeeded())
+        nowSitch_ = sent.valve;
     toast(reply.failed() ? "下载开关修改失败" : "下载开关修改成功： " + nowSitch_);
-    writeExempt(change.exempt);
+    writeExempt(sent.exempt);
 }
 
 void UpdateValveRow::writeExempt(const QString& exempt) {
     // A list too long for the input is shown cut off, and must not be written back like that.
     if (exempt != nowSitchId_.left(EXEMPT_LENGTH))
-        request(*this, UP_DOWN_ID, EXEMPT.update(exempt), SendCommandVO::QUEUE, exempt);
+        change(*this, UP_DOWN_ID, EXEMPT.update(exempt), SendCommandVO::QUEUE, exempt);
 }
 
 void UpdateValveRow::finishExempt(const Reply& reply) {

@@ -18,7 +18,7 @@ private:
     };
 
     void run() override;
-    void showParameter(const Reply& reply);
+    void showParameters(const Reply& reply);
     void finishValve(const Reply& reply);
     void writeExempt(const QString& exempt);
     void finishExempt(const Reply& reply);
