@@ -1,6 +1,9 @@
 #include "server/commands/Notices.h"
 
 #include "app/screens/account/notices/NoticeItemRenderer.h"
+#include "app/state/AppStores.h"
+#include "shared/names/TendrelConst.h"
+#include "support/BrokenAnswers.h"
 #include "support/FeedTest.h"
 
 namespace tendrel {
@@ -88,6 +91,28 @@ TEST_F(Notices, AreNotSkippedAfterAFailedPageOrAfterDeletes) {
     EXPECT_THAT(pageStarts(), ElementsAre("0", "20", "18"));
     EXPECT_THAT(ids().mid(17, 2), ElementsAre("18", "21"));
     EXPECT_TRUE(parent.shows("编辑"));
+}
+
+TEST_F(Notices, TakeNothingFromAPageThatBreaksOffIntoTheListOrTheCache) {
+    openWith(45);
+    const auto cached = [] {
+        return ViewCache::find<std::vector<SharedNotice>>(TendrelConst::NOTICE_LIST_DATE)->size();
+    };
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, QRY_VYR_NOTICE, 5);
+        pullPastEnd();
+        parent.advance(broken.lasts);
+        EXPECT_EQ(ids().size(), 20);
+        EXPECT_EQ(cached(), 20);
+    }
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, QRY_VYR_NOTICE, 5);
+        pullDown();
+        parent.advance(broken.lasts);
+        EXPECT_THAT(ids(), IsEmpty());
+        EXPECT_EQ(cached(), 0);
+        EXPECT_TRUE(parent.shows("加载失败，请下拉重试"));
+    }
 }
 
 TEST_F(Notices, AreDeletedOneByOneInListOrderAndFetchedAnewAfterwards) {

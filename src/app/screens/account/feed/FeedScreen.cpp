@@ -110,19 +110,18 @@ void FeedScreen::pull(int start) {
 void FeedScreen::requestPage(int start) {
     pageRequest_.clear();
     pageStart_ = start;
-    page_.clear();
-    sendRequest(pageRequest_, feed_.pageReply, pageRequest(start),
-                {.type = SendCommandVO::QUEUE_SCREEN, .onDropped = [this] { list_->stopLoading(); }});
+    sendRequest(pageRequest_, Intent::Ask, feed_.pageReply, pageRequest(start), {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
 void FeedScreen::receivePage(const Reply& reply) {
-    if (reply.isRow())
-        return page_.push_back(std::make_shared<NoticeVO>(readItem(reply)));
-
+    std::vector<SharedNotice> page;
+    if (reply.succeeded())
+        for (const Reply row : reply.rows())
+            page.push_back(std::make_shared<NoticeVO>(readItem(row)));
     if (pageStart_ == 0)
-        list_->setDataProvider(std::exchange(page_, {}));
+        list_->setDataProvider(std::move(page));
     else
-        list_->appendOldData(std::exchange(page_, {}));
+        list_->appendOldData(std::move(page));
     hintIfEmpty(reply.failed() ? EmptyHint::LOAD_FAILED : feed_.emptyHint);
     ViewCache::put(feed_.itemsKey, items().items());
     onItemsShown();

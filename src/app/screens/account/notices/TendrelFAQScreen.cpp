@@ -140,7 +140,7 @@ void TendrelFAQScreen::showRead(const Reply& reply) {
 }
 
 void TendrelFAQScreen::requestFor(const SharedNotice& notice, const char* command, Topic<DataResultVO> replyTo) const {
-    request(replyTo, {command, notice->id}, {.para = notice, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+    change(replyTo, {command, notice->id}, {.para = notice, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 // By its ID, since a refresh may have put another object in the notice's place.
