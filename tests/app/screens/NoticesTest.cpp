@@ -115,6 +115,22 @@ TEST_F(Notices, TakeNothingFromAPageThatBreaksOffIntoTheListOrTheCache) {
     }
 }
 
+TEST_F(Notices, ArePulledInWhileAllAreMarkedRead) {
+    openWith(3);
+    server.hold(SET_NOTICE_READED);
+    parent.tap("编辑").advance(1s);
+    confirm("item_all_readed");
+    sent->insert(sent->begin(), {"4", server.now(), "通知4", "内容4"});
+    pullDown();
+    server.release(SET_NOTICE_READED);
+    parent.advance(1s);
+
+    EXPECT_THAT(ids(), ElementsAre("4", "1", "2", "3"));
+    EXPECT_THAT(parameters(SET_NOTICE_READED, 1), ElementsAre("1", "2", "4", "3"));
+    EXPECT_THAT(*sent, Each(::testing::Field(&standin::Notice::isRead, true)));
+    EXPECT_EQ(colorOf("通知4"), QColor(0x999999));
+}
+
 TEST_F(Notices, AreDeletedOneByOneInListOrderAndFetchedAnewAfterwards) {
     openWith(4);
     parent.tap("编辑").advance(1s);

@@ -110,7 +110,10 @@ void FeedScreen::pull(int start) {
 void FeedScreen::requestPage(int start) {
     pageRequest_.clear();
     pageStart_ = start;
-    sendRequest(pageRequest_, Intent::Ask, feed_.pageReply, pageRequest(start), {.type = SendCommandVO::QUEUE_SCREEN});
+    // Kept from the SCREEN drop, so that the marks and deletes of this screen cannot cost it the page that a pull
+    // asked for. A page that is no longer awaited is dropped all the same.
+    sendRequest(pageRequest_, Intent::Ask, feed_.pageReply, pageRequest(start),
+                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 void FeedScreen::receivePage(const Reply& reply) {

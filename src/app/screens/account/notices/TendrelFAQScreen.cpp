@@ -135,7 +135,11 @@ void TendrelFAQScreen::showRead(const Reply& reply) {
     if (!reply.succeeded())
         return;
     reply.para<SharedNotice>()->hadRead = true;
-    items().updateAt(indexAnswered(reply));
+    // A pull meanwhile may have put a copy of the notice in its place, which the server read before the mark.
+    const int index = indexAnswered(reply);
+    if (index >= 0)
+        items().at(index)->hadRead = true;
+    items().updateAt(index);
     markNextRead();
 }
 
