@@ -115,6 +115,22 @@ TEST_F(Notices, TakeNothingFromAPageThatBreaksOffIntoTheListOrTheCache) {
     }
 }
 
+TEST_F(Notices, AreShownOnceWhenANewOneArrivesBetweenPages) {
+    openWith(25);
+    sent->insert(sent->begin(), {"26", server.now(), "通知26", "内容26"});
+    pullPastEnd();
+    QStringList shown = ids();
+    EXPECT_EQ(shown.removeDuplicates(), 0);
+    EXPECT_EQ(shown.size(), 25);
+
+    pullPastEnd();
+    EXPECT_THAT(pageStarts(), ElementsAre("0", "20", "25"));
+    EXPECT_EQ(ids().size(), 25);
+    pullDown();
+    EXPECT_EQ(ids().size(), 20);
+    EXPECT_EQ(ids().front(), "26");
+}
+
 TEST_F(Notices, ArePulledInWhileAllAreMarkedRead) {
     openWith(3);
     server.hold(SET_NOTICE_READED);

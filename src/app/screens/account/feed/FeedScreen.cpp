@@ -5,6 +5,8 @@
 #include "app/tabbar/BottomTab.h"
 #include "framework/assets/Assets.h"
 
+#include <set>
+
 namespace tendrel {
 namespace {
 
@@ -118,9 +120,16 @@ void FeedScreen::requestPage(int start) {
 
 void FeedScreen::receivePage(const Reply& reply) {
     std::vector<SharedNotice> page;
-    if (reply.succeeded())
+    if (reply.succeeded()) {
+        // A page that starts behind the list's end repeats its last items when newer ones have come meanwhile.
+        std::set<QString> held;
+        if (pageStart_ != 0)
+            for (const SharedNotice& item : items())
+                held.insert(item->id);
         for (const Reply row : reply.rows())
-            page.push_back(std::make_shared<NoticeVO>(readItem(row)));
+            if (NoticeVO item = readItem(row); held.insert(item.id).second)
+                page.push_back(std::make_shared<NoticeVO>(std::move(item)));
+    }
     if (pageStart_ == 0)
         list_->setDataProvider(std::move(page));
     else
