@@ -1,4 +1,5 @@
 #include "platform/controls/StandardRow.h"
+#include "support/BrokenAnswers.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -34,6 +35,13 @@ TEST_F(FeeHistory, StaysEmptyWhenTheQueryFailsAndLeadsBackToTheMenu) {
     parent.open(Screens::FEE_HISTORY);
     EXPECT_THAT(parent.findAll<StandardRow>(), IsEmpty());
     EXPECT_THAT(parent.toasts(), SizeIs(1));
+
+    server.on(TendrelCmdStr::QRY_BOSS_FEE_LIST, standin::Answer::rows({{"1001"}, {"1001"}, {"1001"}}));
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, TendrelCmdStr::QRY_BOSS_FEE_LIST, 2);
+        parent.open(Screens::MAIN_MENU).open(Screens::FEE_HISTORY).advance(broken.lasts);
+        EXPECT_THAT(parent.findAll<StandardRow>(), IsEmpty());
+    }
 
     parent.back().advance(1s);
     EXPECT_EQ(parent.screen(), "MainMenuScreen");

@@ -6,6 +6,7 @@
 #include "framework/link/Request.h"
 #include "platform/controls/PickerList.h"
 #include "platform/controls/TextInput.h"
+#include "support/BrokenAnswers.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -110,6 +111,19 @@ TEST_F(LeaveRequest, IsNotReportedAsGrantedWhenTheServerFails) {
     }
 }
 
+TEST_F(LeaveRequest, IsNotReportedAsGrantedWhenTheAnswerBreaksOffAfterARow) {
+    server.on(TendrelCmdStr::USR_ASK4_BREAK, standin::Answer::rows({{"x"}}));
+    parent.signIn().open(Screens::ASK_FOR_LEAVE);
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, TendrelCmdStr::USR_ASK4_BREAK);
+        parent.tap("确认").tap("确认").advance(1s);
+        EXPECT_FALSE(parent.shows("请假成功"));
+        parent.advance(broken.lasts);
+        EXPECT_TRUE(parent.shows("请假失败，请稍后再试"));
+        parent.tap("好的");
+    }
+}
+
 struct LeaveList : AppTest {
     LeaveList() { parent.signIn().open(Screens::ASK_FOR_LEAVE_LIST); }
 
@@ -182,6 +196,13 @@ TEST_F(LeaveList, KeepsADayThatTheServerDidNotCancel) {
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
         server.failNext(TendrelCmdStr::STD_BACK4_BREAK, fault);
         parent.tap("时间：20250425").tap("确认");
+        EXPECT_THAT(parent.toasts(), Not(Contains("成功撤销请假")));
+        EXPECT_THAT(days(), Contains("20250425"));
+    }
+    server.on(TendrelCmdStr::STD_BACK4_BREAK, standin::Answer::rows({{"x"}}));
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, TendrelCmdStr::STD_BACK4_BREAK);
+        parent.tap("时间：20250425").tap("确认").advance(broken.lasts);
         EXPECT_THAT(parent.toasts(), Not(Contains("成功撤销请假")));
         EXPECT_THAT(days(), Contains("20250425"));
     }

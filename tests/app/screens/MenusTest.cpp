@@ -43,25 +43,22 @@ TEST_F(ChildSelector, TakesTapsAgainAfterAFailure) {
     EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
 }
 
-TEST_F(ChildSelector, OpensTheHomeTabWithoutTheNoticeDotWhenTheCountIsLostForGood) {
+TEST_F(ChildSelector, OpensTheHomeTabWithoutTheNoticeDotWhenTheCountIsLost) {
     server.failAlways(NOTICE_COUNT, Fault::Garbage);
     parent.tap(ELDEST).advance(5s);
     EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
     EXPECT_FALSE(parent.shows("notifyListTips"));
     EXPECT_EQ(ViewCache::find<int>(TendrelConst::NOTICE_CNT), nullptr);
-}
 
-TEST_F(ChildSelector, TakesTapsAgainAfterItsRequestWasDropped) {
-    parent.tap(ELDEST).advance(1s);
+    // Dropped from the queue before it went out.
+    server.mend(NOTICE_COUNT);
     server.hold(TendrelCmdStr::GET_CUST_DATA);
-    parent.openTab("me").tap("切换学生账号").tap(ELDEST);
+    parent.openTab("me").tap("切换学生账号").tap(YOUNGEST);
     Facade::core().sendNotification(CoreConst::CLEAN_SILENT_REQUESTS);
     server.release(TendrelCmdStr::GET_CUST_DATA);
     parent.advance(1s);
-    ASSERT_EQ(parent.screen(), "ChildSelectorScreen");
-
-    parent.tap(YOUNGEST).advance(1s);
-    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+    EXPECT_TRUE(parent.shows("登录账号:lisn\n学习ID:1004"));
+    EXPECT_FALSE(parent.shows("notifyListTips"));
 }
 
 TEST_F(ChildSelector, ForgetsTheFormerChildWhenReopenedFromTheMenu) {
@@ -89,6 +86,20 @@ TEST_F(MainMenu, ShowsTheExpiryDateOnlyBesideANumber) {
                   standin::Answer::single(standin::byNumber({{15, number}, {18, "2027-03-01"}})));
         EXPECT_THAT(parent.openTab("home").openTab("me").texts(), Contains(label)) << number;
     }
+}
+
+TEST_F(MainMenu, LeavesNoBacklogOfVisitsWhenItsDataIsNeverAnswered) {
+    server.on(TendrelCmdStr::GET_TODAY_TASK_NUM_F, standin::Answer::rows({{"yy.W", 0, 4}, {"yy.E", 4, 0}}));
+    server.forgetRequests();
+    server.failAlways(TendrelCmdStr::GET_CUST_DATA, Fault::Silence);
+    for (int visit = 0; visit < 5; ++visit)
+        parent.openTab("home").openTab("me");
+    parent.openTab("home");
+    // Only the request on the wire is still waited for: its deadline, the reconnection and the deadline again.
+    parent.advance(30s + 3s + 30s);
+    EXPECT_THAT(parent.texts(), Contains("50%"));
+    parent.advance(5min);
+    EXPECT_THAT(server.requests(TendrelCmdStr::GET_CUST_DATA), SizeIs(2));
 }
 
 TEST_F(MainMenu, OpensEachRowsScreen) {

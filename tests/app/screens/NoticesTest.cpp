@@ -1,6 +1,9 @@
 #include "server/commands/Notices.h"
 
 #include "app/screens/account/notices/NoticeItemRenderer.h"
+#include "app/state/AppStores.h"
+#include "shared/names/TendrelConst.h"
+#include "support/BrokenAnswers.h"
 #include "support/FeedTest.h"
 
 namespace tendrel {
@@ -88,6 +91,60 @@ TEST_F(Notices, AreNotSkippedAfterAFailedPageOrAfterDeletes) {
     EXPECT_THAT(pageStarts(), ElementsAre("0", "20", "18"));
     EXPECT_THAT(ids().mid(17, 2), ElementsAre("18", "21"));
     EXPECT_TRUE(parent.shows("编辑"));
+}
+
+TEST_F(Notices, TakeNothingFromAPageThatBreaksOffIntoTheListOrTheCache) {
+    openWith(45);
+    const auto cached = [] {
+        return ViewCache::find<std::vector<SharedNotice>>(TendrelConst::NOTICE_LIST_DATE)->size();
+    };
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, QRY_VYR_NOTICE, 5);
+        pullPastEnd();
+        parent.advance(broken.lasts);
+        EXPECT_EQ(ids().size(), 20);
+        EXPECT_EQ(cached(), 20);
+    }
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, QRY_VYR_NOTICE, 5);
+        pullDown();
+        parent.advance(broken.lasts);
+        EXPECT_THAT(ids(), IsEmpty());
+        EXPECT_EQ(cached(), 0);
+        EXPECT_TRUE(parent.shows("加载失败，请下拉重试"));
+    }
+}
+
+TEST_F(Notices, AreShownOnceWhenANewOneArrivesBetweenPages) {
+    openWith(25);
+    sent->insert(sent->begin(), {"26", server.now(), "通知26", "内容26"});
+    pullPastEnd();
+    QStringList shown = ids();
+    EXPECT_EQ(shown.removeDuplicates(), 0);
+    EXPECT_EQ(shown.size(), 25);
+
+    pullPastEnd();
+    EXPECT_THAT(pageStarts(), ElementsAre("0", "20", "25"));
+    EXPECT_EQ(ids().size(), 25);
+    pullDown();
+    EXPECT_EQ(ids().size(), 20);
+    EXPECT_EQ(ids().front(), "26");
+}
+
+TEST_F(Notices, ArePulledInWhileAllAreMarkedRead) {
+    openWith(3);
+    server.hold(SET_NOTICE_READED);
+    parent.tap("编辑").advance(1s);
+    confirm("item_all_readed");
+    sent->insert(sent->begin(), {"4", server.now(), "通知4", "内容4"});
+    pullDown();
+    server.release(SET_NOTICE_READED);
+    parent.advance(1s);
+
+    EXPECT_THAT(ids(), ElementsAre("4", "1", "2", "3"));
+    EXPECT_THAT(parameters(SET_NOTICE_READED, 1), ElementsAre("1", "2", "4", "3"));
+    EXPECT_THAT(*sent, Each(::testing::Field(&standin::Notice::isRead, true)));
+    EXPECT_EQ(colorOf("通知4"), QColor(0x999999));
 }
 
 TEST_F(Notices, AreDeletedOneByOneInListOrderAndFetchedAnewAfterwards) {

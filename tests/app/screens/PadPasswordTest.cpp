@@ -1,5 +1,6 @@
 #include "app/state/MyTools.h"
 #include "server/commands/PadPasswords.h"
+#include "support/BrokenAnswers.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -37,6 +38,17 @@ TEST_F(PadPassword, IsNotReportedAsChangedWhenTheServerFails) {
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
         server.failNext(TendrelCmdStr::SET_PWD_FORCE, fault);
         parent.tap("确认");
+        EXPECT_THAT(parent.toasts(), AllOf(Contains("密码修改失败"), Not(Contains("成功修改密码"))));
+        EXPECT_EQ(parent.screen(), "ModifyPadPswScreen");
+    }
+}
+
+TEST_F(PadPassword, IsNotReportedAsChangedWhenTheAnswerBreaksOffAfterARow) {
+    server.on(TendrelCmdStr::SET_PWD_FORCE, standin::Answer::rows({{"x"}}));
+    parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc123");
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, TendrelCmdStr::SET_PWD_FORCE);
+        parent.tap("确认").advance(broken.lasts);
         EXPECT_THAT(parent.toasts(), AllOf(Contains("密码修改失败"), Not(Contains("成功修改密码"))));
         EXPECT_EQ(parent.screen(), "ModifyPadPswScreen");
     }

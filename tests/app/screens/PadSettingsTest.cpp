@@ -2,6 +2,7 @@
 
 #include "platform/controls/Check.h"
 #include "shared/names/CmdStr.h"
+#include "support/BrokenAnswers.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -66,6 +67,20 @@ TEST_F(PadSwitches, FlipBackWhenTheServerFailsAndStartAgainFromTheConfirmedStrin
     }
     parent.tap(box(Music));
     EXPECT_EQ(flags, "YYNY");
+}
+
+TEST_F(PadSwitches, StayAsTheServerKeepsThemWhenTheAnswerBreaksOffAfterARow) {
+    flags = "NN";
+    // A server that takes nothing, and gets no further than a row.
+    server.on(CmdStr::SET_CHAT_STAT, standin::Answer::rows({{"x"}}));
+    parent.open(Screens::PAD_SETTING);
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, CmdStr::SET_CHAT_STAT);
+        parent.tap(box(Chat)).advance(broken.lasts);
+        EXPECT_THAT(parent.toasts(), AllOf(Contains("设置失败"), Not(Contains("设置成功"))));
+        EXPECT_TRUE(!box(Chat).isSelected() && parent.shows("平板聊天：关"));
+    }
+    EXPECT_EQ(flags, "NN");
 }
 
 TEST_F(PadSwitches, AreDisabledWithoutAFlagString) {

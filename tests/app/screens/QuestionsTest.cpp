@@ -2,6 +2,7 @@
 
 #include "components/chat/ChatBox.h"
 #include "platform/controls/TextInput.h"
+#include "support/BrokenAnswers.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -61,6 +62,20 @@ TEST_F(Questions, GrowUpwardsByAPullOrByChoosingTheChatAgain) {
     EXPECT_EQ(bubbles().size(), 30);
     EXPECT_EQ(bubbles().front(), ">时间\n问6");
     EXPECT_TRUE(parent.shows("时间\n问35"));
+}
+
+TEST_F(Questions, AreNotTakenFromAPageThatBreaksOff) {
+    ask(15);
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, PAR_SELECT_FAQ_INFO, 3);
+        openChat();
+        parent.advance(broken.lasts);
+        EXPECT_THAT(bubbles(), IsEmpty());
+        parent.tap("chat_msg_down");
+    }
+    openChat();
+    EXPECT_THAT(server.lastParameters(PAR_SELECT_FAQ_INFO), ElementsAre(School::ONLY_CHILD_ID, "0", "10"));
+    EXPECT_EQ(bubbles().size(), 10);
 }
 
 TEST_F(Questions, ComeOnceWhenTheChatIsChosenTwiceOnASlowLink) {

@@ -1,4 +1,5 @@
 #include "shared/names/CmdStr.h"
+#include "support/BrokenAnswers.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -27,6 +28,17 @@ TEST_F(LoginTimes, AreReadChangedAndWritten) {
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
         server.failNext(CmdStr::SET_TIME_LIMIT, fault);
         EXPECT_THAT(set(), AllOf(Contains("设置失败"), Not(Contains("设置成功"))));
+    }
+}
+
+TEST_F(LoginTimes, AreNotReportedAsSetWhenTheAnswerBreaksOffAfterARow) {
+    for (const QString prompt : {"平日开始时间", "平日结束时间", "假期开始时间", "假期结束时间"})
+        parent.type(prompt, "170000");
+    server.on(CmdStr::SET_TIME_LIMIT, standin::Answer::rows({{"x"}}));
+    for (const BrokenAnswer& broken : AFTER_ROWS) {
+        broken.plan(server, CmdStr::SET_TIME_LIMIT);
+        parent.tap("设置时间控制").advance(broken.lasts);
+        EXPECT_THAT(parent.toasts(), AllOf(Contains("设置失败"), Not(Contains("设置成功"))));
     }
 }
 

@@ -58,20 +58,16 @@ void ChildSelectorScreen::choose(const ChildVO& child) {
     if (std::exchange(isPending_, true))
         return;
     MyTools::myChild = child;
-    request(GET_NOTICE_CNT, {TendrelCmdStr::QRY_VYR_NOTICE_CNT, child.operId},
-            {.type = SendCommandVO::QUEUE_SCREEN, .onDropped = [this] { isPending_ = false; }});
+    ask(GET_NOTICE_CNT, {TendrelCmdStr::QRY_VYR_NOTICE_CNT, child.operId}, {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
 void ChildSelectorScreen::openHome(const Reply& reply) {
-    // The count is one package; rows before it would each open the home tab.
-    if (reply.isRow())
-        return;
     isPending_ = false;
-    // A refusal leaves the choice to the parent. An answer that the link gave up on would be lost on every tap, and
-    // the count only decides the notice dot.
-    if (reply.failed() && !reply.wasAbandoned())
+    // A refusal leaves the choice to the parent. A request that the app gave up on, or that was dropped, might be lost
+    // on every tap, and the count only decides the notice dot.
+    if (reply.outcome() == Outcome::Refused)
         return;
-    if (!reply.failed()) {
+    if (reply.succeeded()) {
         const int unread = reply.integer(1);
         ViewCache::put(TendrelConst::NOTICE_CNT, unread);
         if (unread != 0)

@@ -5,6 +5,8 @@
 #include "app/tabbar/BottomTab.h"
 #include "framework/assets/Assets.h"
 
+#include <set>
+
 namespace tendrel {
 namespace {
 
@@ -110,19 +112,28 @@ void FeedScreen::pull(int start) {
 void FeedScreen::requestPage(int start) {
     pageRequest_.clear();
     pageStart_ = start;
-    page_.clear();
-    sendRequest(pageRequest_, feed_.pageReply, pageRequest(start),
-                {.type = SendCommandVO::QUEUE_SCREEN, .onDropped = [this] { list_->stopLoading(); }});
+    // Kept from the SCREEN drop, so that the marks and deletes of this screen cannot cost it the page that a pull
+    // asked for. A page that is no longer awaited is dropped all the same.
+    sendRequest(pageRequest_, Intent::Ask, feed_.pageReply, pageRequest(start),
+                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 void FeedScreen::receivePage(const Reply& reply) {
-    if (reply.isRow())
-        return page_.push_back(std::make_shared<NoticeVO>(readItem(reply)));
-
+    std::vector<SharedNotice> page;
+    if (reply.succeeded()) {
+        // A page that starts behind the list's end repeats its last items when newer ones have come meanwhile.
+        std::set<QString> held;
+        if (pageStart_ != 0)
+            for (const SharedNotice& item : items())
+                held.insert(item->id);
+        for (const Reply row : reply.rows())
+            if (NoticeVO item = readItem(row); held.insert(item.id).second)
+                page.push_back(std::make_shared<NoticeVO>(std::move(item)));
+    }
     if (pageStart_ == 0)
-        list_->setDataProvider(std::exchange(page_, {}));
+        list_->setDataProvider(std::move(page));
     else
-        list_->appendOldData(std::exchange(page_, {}));
+        list_->appendOldData(std::move(page));
     hintIfEmpty(reply.failed() ? EmptyHint::LOAD_FAILED : feed_.emptyHint);
     ViewCache::put(feed_.itemsKey, items().items());
     onItemsShown();

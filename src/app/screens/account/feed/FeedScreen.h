@@ -69,7 +69,6 @@ private:
     /// Only the page that was asked for last is heard.
     Scope pageRequest_;
     int pageStart_ = 0;
-    std::vector<SharedNotice> page_;
 };
 
 } // namespace tendrel

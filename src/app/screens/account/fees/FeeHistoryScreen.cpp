@@ -27,13 +27,13 @@ RowText rowOf(const HisVO& record) {
 class FeeHistoryScreen final : public DesktopScreen {
 public:
     static constexpr auto NAME = "FeeHistoryScreen";
-    FeeHistoryScreen() : DesktopScreen(NAME) { on(GOT_DATA, &FeeHistoryScreen::addRecord); }
+    FeeHistoryScreen() : DesktopScreen(NAME) { on(GOT_DATA, &FeeHistoryScreen::addRecords); }
 
 private:
     static constexpr Topic<DataResultVO> GOT_DATA{"FeeHistoryScreenGOT_DATA"};
 
     void initialize() override;
-    void addRecord(const Reply& reply);
+    void addRecords(const Reply& reply);
 
     ListCollection<HisVO> records_;
 };
@@ -48,17 +48,19 @@ void FeeHistoryScreen::initialize() {
     list.setStandardRows(rowOf);
     list.setDataProvider(records_);
 
-    request(GOT_DATA, {TendrelCmdStr::QRY_BOSS_FEE_LIST, MyTools::myChild.operId},
-            {.type = SendCommandVO::QUEUE_SCREEN});
+    ask(GOT_DATA, {TendrelCmdStr::QRY_BOSS_FEE_LIST, MyTools::myChild.operId}, {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
-void FeeHistoryScreen::addRecord(const Reply& reply) {
-    if (reply.isRow() && !reply.failed())
-        records_.append({.custid = reply.text(1),
-                         .operDate = reply.text(2),
-                         .oper = reply.text(3),
-                         .num = reply.text(4),
-                         .description = reply.text(5)});
+// Records of an answer that broke off are not shown: the parent could not tell that some are missing.
+void FeeHistoryScreen::addRecords(const Reply& reply) {
+    if (!reply.succeeded())
+        return;
+    for (const Reply row : reply.rows())
+        records_.append({.custid = row.text(1),
+                         .operDate = row.text(2),
+                         .oper = row.text(3),
+                         .num = row.text(4),
+                         .description = row.text(5)});
 }
 
 } // namespace

@@ -37,7 +37,6 @@ private:
 
     PullToRefreshNewList<LeaveDay>* list_ = nullptr;
     Label* hint_ = nullptr;
-    std::vector<LeaveDay> arriving_;
 };
 
 void AskForLeaveListScreen::initialize() {
@@ -63,17 +62,17 @@ void AskForLeaveListScreen::load() {
         return formatDate(Global::nowDate() + days * MyTools::ONE_DAY_TIME, WIRE_DATE);
     };
     // Were it refused, the list would stay empty.
-    request(GET_BREAK_LIST, {TendrelCmdStr::QRY_BREAK_DAY, MyTools::myChild.operId, dayFromNow(-7), dayFromNow(15)},
-            {.essential = true, .isQuery = true});
+    ask(GET_BREAK_LIST, {TendrelCmdStr::QRY_BREAK_DAY, MyTools::myChild.operId, dayFromNow(-7), dayFromNow(15)},
+        {.essential = true});
 }
 
+// The days that came before a failure are shown too.
 void AskForLeaveListScreen::collect(const Reply& reply) {
-    if (reply.isEnd()) {
-        list_->setDataProvider(std::exchange(arriving_, {}));
-        hintIfEmpty(reply.failed() ? EmptyHint::LOAD_FAILED : NO_LEAVE);
-    } else if (!reply.failed()) {
-        arriving_.push_back({reply.text(1)});
-    }
+    std::vector<LeaveDay> days;
+    for (const Reply row : reply.rows())
+        days.push_back({row.text(1)});
+    list_->setDataProvider(std::move(days));
+    hintIfEmpty(reply.failed() ? EmptyHint::LOAD_FAILED : NO_LEAVE);
 }
 
 void AskForLeaveListScreen::askToCancel(const Ask4LeaveItemRenderer::Choice& choice) {
@@ -83,12 +82,12 @@ void AskForLeaveListScreen::askToCancel(const Ask4LeaveItemRenderer::Choice& cho
 
 void AskForLeaveListScreen::cancel(const QString& date) {
     const QString period = LeaveRules::wirePeriod(date, date);
-    request(BACK_BREAK, {TendrelCmdStr::STD_BACK4_BREAK, MyTools::myChild.operId, operatorId(), period, "撤销请假"},
-            {.para = LeaveDay{date}, .essential = true});
+    change(BACK_BREAK, {TendrelCmdStr::STD_BACK4_BREAK, MyTools::myChild.operId, operatorId(), period, "撤销请假"},
+           {.para = LeaveDay{date}, .essential = true});
 }
 
 void AskForLeaveListScreen::removeCancelled(const Reply& reply) {
-    if (reply.failed())
+    if (!reply.succeeded())
         return;
     toast("成功撤销请假");
     // Not by its index: the list may have been loaded again since the question.

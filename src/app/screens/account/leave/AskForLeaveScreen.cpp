@@ -19,7 +19,7 @@ class AskForLeaveScreen final : public DesktopScreen {
 public:
     static constexpr auto NAME = "AskForLeaveScreen";
     AskForLeaveScreen() : DesktopScreen(NAME) {
-        on(ASK_LEAVE_COMPLETE, [this](const Reply& reply) { tell(reply.failed() ? FAILED : "请假成功"); });
+        on(ASK_LEAVE_COMPLETE, [this](const Reply& reply) { tell(reply.succeeded() ? "请假成功" : FAILED); });
     }
 
 private:
@@ -91,8 +91,7 @@ void AskForLeaveScreen::askToConfirm() {
 
 void AskForLeaveScreen::submit(QDate start, QDate end) {
     const QString period = LeaveRules::wirePeriod(formatDate(start), formatDate(end));
-    request(ASK_LEAVE_COMPLETE, {TendrelCmdStr::USR_ASK4_BREAK, studentId_, operatorId(), period, reason_->text()},
-            {.onDropped = [this] { tell(FAILED); }});
+    change(ASK_LEAVE_COMPLETE, {TendrelCmdStr::USR_ASK4_BREAK, studentId_, operatorId(), period, reason_->text()});
 }
 
 } // namespace

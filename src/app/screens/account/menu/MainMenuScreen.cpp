@@ -93,11 +93,11 @@ void MainMenuScreen::initialize() {
         buttons.addButton("切换学生账号", [this] { switchChild(); });
     buttons.addButton("退出登录", [this] { logOut(); });
 
-    request(GET_USER_INFO, {TendrelCmdStr::GET_CUST_DATA, MyTools::myChild.operId}, {.type = SendCommandVO::QUEUE});
+    ask(GET_USER_INFO, {TendrelCmdStr::GET_CUST_DATA, MyTools::myChild.operId}, {.type = SendCommandVO::QUEUE});
 }
 
 void MainMenuScreen::showExpiry(const Reply& reply) {
-    const bool hasAccount = parseInteger(reply.text(15)).has_value();
+    const bool hasAccount = reply.succeeded() && parseInteger(reply.text(15)).has_value();
     child_->setExpiry(hasAccount ? reply.text(18) : QString());
 }
 

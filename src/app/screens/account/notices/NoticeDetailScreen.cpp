@@ -28,15 +28,14 @@ private:
 
 void NoticeDetailScreen::prepare(const std::any& switchData) {
     prepareVo = PreparedNotice::from(switchData);
-    request(SET_READED, {TendrelCmdStr::SET_NOTICE_READED, notice().id},
-            {.type = SendCommandVO::QUEUE_SCREEN, .onDropped = [this] { reportReady(prepareVo); }});
+    change(SET_READED, {TendrelCmdStr::SET_NOTICE_READED, notice().id}, {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
+// Shown however the mark ended, so that the navigation goes on.
 void NoticeDetailScreen::markRead(const Reply& reply) {
     if (reply.succeeded())
         notice().hadRead = true;
-    if (reply.isEnd())
-        reportReady(prepareVo);
+    reportReady(prepareVo);
 }
 
 void NoticeDetailScreen::initialize() {

@@ -77,19 +77,17 @@ void QuestionView::requestPage() {
     if (std::exchange(isFetching_, true))
         return;
     repeatsInPage_ = 0;
-    const auto giveUp = [this] {
-        isFetching_ = isPulled_ = false;
-        chat_->stopLoading();
-    };
-    sendRequest(*this, GET_FAQ_LIST,
+    sendRequest(*this, Intent::Ask, GET_FAQ_LIST,
                 {TendrelCmdStr::PAR_SELECT_FAQ_INFO, MyTools::myChild.operId, questionCount_, PAGE_SIZE},
-                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .onDropped = giveUp});
+                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
+// A page that broke off adds nothing, so that the next one starts where this one did.
 void QuestionView::receivePage(const Reply& reply) {
-    if (reply.isRow())
-        return collect(reply);
     isFetching_ = false;
+    if (reply.succeeded())
+        for (const Reply row : reply.rows())
+            collect(row);
     std::ranges::reverse(page_);
     chat_->appendNewData(std::exchange(page_, {}));
     if (!std::exchange(isPulled_, false))
@@ -113,15 +111,13 @@ void QuestionView::sendQuestion() {
     const QString question = input_->text();
     if (question.trimmed().isEmpty())
         return;
-    sendRequest(*this, SEND_FAQ, {TendrelCmdStr::SEND_FAQ, MyTools::myChild.operId, "家长提问", 0, "H", question},
+    sendRequest(*this, Intent::Change, SEND_FAQ,
+                {TendrelCmdStr::SEND_FAQ, MyTools::myChild.operId, "家长提问", 0, "H", question},
                 {.para = question, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 void QuestionView::showSent(const Reply& reply) {
-    // The confirmation is one package; rows before it would each show the question again.
-    if (reply.isRow())
-        return;
-    if (reply.failed())
+    if (!reply.succeeded())
         return Facade::core().sendNotification(CoreConst::TOAST, {"发送失败", 1s});
     ++questionCount_;
     if (isFetching_)

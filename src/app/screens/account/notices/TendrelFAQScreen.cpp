@@ -135,12 +135,16 @@ void TendrelFAQScreen::showRead(const Reply& reply) {
     if (!reply.succeeded())
         return;
     reply.para<SharedNotice>()->hadRead = true;
-    items().updateAt(indexAnswered(reply));
+    // A pull meanwhile may have put a copy of the notice in its place, which the server read before the mark.
+    const int index = indexAnswered(reply);
+    if (index >= 0)
+        items().at(index)->hadRead = true;
+    items().updateAt(index);
     markNextRead();
 }
 
 void TendrelFAQScreen::requestFor(const SharedNotice& notice, const char* command, Topic<DataResultVO> replyTo) const {
-    request(replyTo, {command, notice->id}, {.para = notice, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+    change(replyTo, {command, notice->id}, {.para = notice, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 // By its ID, since a refresh may have put another object in the notice's place.

@@ -24,12 +24,11 @@ public:
     static constexpr auto NAME = "PadSettingScreen";
     PadSettingScreen() : DesktopScreen(NAME) {
         on(GET_CHAT_STATU, &PadSettingScreen::receiveFlags);
-        on(SET_CHAT_STATU, [this](const Reply& reply) { finishChange(!reply.failed()); });
+        on(SET_CHAT_STATU, [this](const Reply& reply) { finishChange(reply.succeeded()); });
     }
 
     void prepare(const std::any&) override {
-        request(GET_CHAT_STATU, {CmdStr::QRY_CHAT_STAT, MyTools::myChild.operId},
-                {.type = SendCommandVO::QUEUE_SCREEN});
+        ask(GET_CHAT_STATU, {CmdStr::QRY_CHAT_STAT, MyTools::myChild.operId}, {.type = SendCommandVO::QUEUE_SCREEN});
     }
 
 private:
@@ -59,7 +58,7 @@ void PadSettingScreen::receiveFlags(const Reply& reply) {
     constexpr int FLAGS = 3;
     if (isInitialized())
         return;
-    if (!reply.failed() && reply.size() > FLAGS)
+    if (reply.succeeded() && reply.size() > FLAGS)
         allSetting_ = reply.text(FLAGS);
     reportReady();
 }
@@ -103,8 +102,8 @@ void PadSettingScreen::beginChange(int position, bool on) {
         return toast("修改提交中，请稍后");
     }
     newAllSetting_ = withFlag(allSetting_.value(), position, on);
-    request(SET_CHAT_STATU, {CmdStr::SET_CHAT_STAT, MyTools::myChild.operId, *newAllSetting_},
-            {.type = SendCommandVO::QUEUE_SCREEN, .onDropped = [this] { finishChange(false); }});
+    change(SET_CHAT_STATU, {CmdStr::SET_CHAT_STAT, MyTools::myChild.operId, *newAllSetting_},
+           {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
 void PadSettingScreen::finishChange(bool accepted) {

@@ -63,7 +63,7 @@ void ModifyPadPswScreen::submit() {
         return toast("请输入至少6位数密码");
     }
     change(MODIFY_PAD_PSW, {TendrelCmdStr::SET_PWD_FORCE, child.operCode, password_->text()},
-            {.type = SendCommandVO::QUEUE});
+           {.type = SendCommandVO::QUEUE});
 }
 
 void ModifyPadPswScreen::showResult(const Reply& reply) {

@@ -36,7 +36,7 @@ public:
     static constexpr auto NAME = "TimeLimitScreen";
     TimeLimitScreen() : DesktopScreen(NAME) {
         on(GET_TIME_LIMIT, &TimeLimitScreen::showTimes);
-        on(SET_TIME_LIMIT, [this](const Reply& reply) { toast(reply.failed() ? "设置失败" : "设置成功"); });
+        on(SET_TIME_LIMIT, [this](const Reply& reply) { toast(reply.succeeded() ? "设置成功" : "设置失败"); });
     }
 
 private:
@@ -83,11 +83,11 @@ void TimeLimitScreen::addButton(const QString& label, const QString& style, QPoi
 
 void TimeLimitScreen::read() {
     if (parseInteger(id_->text()))
-        request(GET_TIME_LIMIT, {CmdStr::GET_T_LIMIT_SET, id_->text()}, {.type = SendCommandVO::QUEUE_SCREEN});
+        ask(GET_TIME_LIMIT, {CmdStr::GET_T_LIMIT_SET, id_->text()}, {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
 void TimeLimitScreen::showTimes(const Reply& reply) {
-    if (reply.failed() || reply.status() != Reply::OK)
+    if (!reply.succeeded() || reply.status() != Reply::OK)
         return;
     for (int field = 1; TextInput * time : times_)
         time->setText(reply.text(field++));
@@ -101,7 +101,7 @@ void TimeLimitScreen::write() {
         fields.append(time->text());
     }
     // A request that is still under way must not cost this one its turn.
-    request(SET_TIME_LIMIT, fields, {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+    change(SET_TIME_LIMIT, fields, {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 } // namespace
