@@ -202,5 +202,18 @@ TEST_F(Notices, NeedOnlyAScreenfulOfRowsForTenThousand) {
     EXPECT_EQ(parent.framesDrawn(), frames);
 }
 
+TEST_F(Notices, EndOnTheScreenAlsoWhenShiftedForEditing) {
+    const QString texts[] = {QString(40, u'文'), QString(40, u'W'), QString(40, u'8'), QString("学习8W").repeated(10)};
+    auto& notices = server.state<standin::Notices>().give(School::ONLY_CHILD_ID, std::size(texts));
+    QStringList drawn;
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        notices[i].title = texts[i];
+        notices[i].content = texts[i];
+        drawn << shortened(texts[i], 15) << shortened(texts[i], 35);
+    }
+    parent.signIn().openTab("notify").tap("编辑").advance(1s);
+    EXPECT_THAT(parent.drawnTexts(), IsSupersetOf(drawn));
+}
+
 } // namespace
 } // namespace tendrel
