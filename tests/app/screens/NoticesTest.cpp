@@ -215,5 +215,26 @@ TEST_F(Notices, EndOnTheScreenAlsoWhenShiftedForEditing) {
     EXPECT_THAT(parent.drawnTexts(), IsSupersetOf(drawn));
 }
 
+TEST_F(Notices, KeepTheRefreshedPageWhenANoticeDeletedMeanwhileIsNotOnIt) {
+    openWith(25);
+    pullPastEnd();
+    server.hold(QRY_VYR_NOTICE);
+    pullDown();
+    parent.tap("编辑");
+    list().scrollToEnd();
+    parent.tap("通知25");
+    confirm("item_del");
+    server.release(QRY_VYR_NOTICE);
+    parent.advance(1s);
+
+    EXPECT_THAT(parameters(DEL_NOTICE, 1), ElementsAre("25"));
+    EXPECT_EQ(sent->size(), 24);
+    QStringList firstPage;
+    for (int id = 1; id <= 20; ++id)
+        firstPage += QString::number(id);
+    EXPECT_EQ(ids(), firstPage);
+    EXPECT_TRUE(parent.shows("通知1"));
+}
+
 } // namespace
 } // namespace tendrel
