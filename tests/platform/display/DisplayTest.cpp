@@ -296,6 +296,12 @@ TEST_F(Display, SetsTextInABitmapFontAndFallsBackForACharacterItLacks) {
 
     field.setText("明");
     EXPECT_EQ(field.width(), 10);
+    auto& filled = root.add<TextField>("A𠀀", field.format());
+    filled.setPosition(0, 40);
+    filled.setWidth(29.9);
+    EXPECT_NE(colorAt({20, 45}), Qt::blue);
+    filled.setWidth(30);
+    EXPECT_EQ(colorAt({20, 45}), Qt::blue) << "a line that just fills its width";
 }
 
 TEST_F(Display, ShowsAllThatAGradientFillAndShortTextsInWideBoxesPaint) {
