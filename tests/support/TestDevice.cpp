@@ -142,7 +142,15 @@ QStringList TestDevice::drawnTexts() {
 
 QString TestDevice::drawnText(const DisplayObject& object) {
     const auto* field = dynamic_cast<const TextField*>(&object);
-    return field ? field->drawnText() : object.visibleText();
+    if (!field)
+        return object.visibleText();
+    if (!field->window())
+        return field->drawnText();
+    QRectF view({}, field->window()->size());
+    for (const QQuickItem* item = field; item; item = item->parentItem())
+        if (item->clip())
+            view &= item->mapRectToScene(item->clipRect());
+    return field->drawnText(field->mapRectFromScene(view));
 }
 
 DisplayObject* TestDevice::find(const QString& label) {

@@ -32,7 +32,8 @@ public:
     std::vector<DisplayObject*> shownObjects();
     /// Each object's whole text, also where it is drawn shortened or cut.
     QStringList texts();
-    /// The texts as they are drawn: shortened, or with lines cut off, where the field lays them out so.
+    /// The texts as they are drawn: shortened, or with lines cut off, where the field lays them out so, and without
+    /// what the screen's edges or a clipping parent cut off.
     QStringList drawnTexts();
     static QString drawnText(const DisplayObject& object);
     /// Null when nothing on the screen answers to the label, as `tap` understands it.

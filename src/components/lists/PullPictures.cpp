@@ -25,7 +25,7 @@ struct PackagedChatAtlas {
 const PackagedChatAtlas& packagedChatAtlas() {
     static const PackagedChatAtlas packaged = [] {
         const QString path = joinPath(Global::document(), Global::localPath + "tendrel/textures/chat");
-        QImage picture(path + ".png");
+        QImage picture = QImage(path + ".png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
         auto description = XmlElement::parse(QString::fromUtf8(readFile(path + ".xml").value_or(QByteArray())));
         if (picture.isNull() || !description)
             throw Error("Cannot read the atlas " + path);
@@ -37,7 +37,8 @@ const PackagedChatAtlas& packagedChatAtlas() {
 /// Each list makes a texture of its own from the packaged picture, which goes with the list's last picture.
 TextureAtlas readChatAtlas() {
     const auto& [picture, description] = packagedChatAtlas();
-    return {Texture(picture, 2), description};
+    // A copy, or the list's pixels would be those kept here, and would never go.
+    return {Texture(picture.copy(), 2), description};
 }
 
 } // namespace

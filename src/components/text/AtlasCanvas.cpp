@@ -22,6 +22,11 @@ XmlElement withArea(XmlElement entry, const QRect& area) {
     return entry;
 }
 
+/// Where the object stands in its parent, in whole pixels, before any room is made around it.
+QPoint placeOf(const QRectF& bounds) {
+    return {qFloor(bounds.x()), qFloor(bounds.y())};
+}
+
 } // namespace
 
 double pictureDetail() {
@@ -32,7 +37,7 @@ AtlasCanvas::AtlasCanvas(double detail, int margin, bool preserveColor)
     : detail_(detail), margin_(margin), preserveColor_(preserveColor) {}
 
 QRect AtlasCanvas::areaOf(const DisplayObject& object, const QRectF& bounds) const {
-    QRect area(qFloor(bounds.x()), qFloor(bounds.y()), qCeil(bounds.width()), qCeil(bounds.height()));
+    QRect area(placeOf(bounds), QSize(qCeil(bounds.width()), qCeil(bounds.height())));
     area += QMargins() + margin_;
     for (const Filter& filter : object.filters)
         area = filter.grown(area);
@@ -55,7 +60,7 @@ void AtlasCanvas::draw(DisplayObject& object, const QString& textureName, const 
         {.graphic = std::move(graphic),
          .textureName = textureName,
          .frameName = beginsLabel ? label : QString(),
-         .frame = frame.isEmpty() ? QRect(-area.topLeft(), QSize(0, 0)) : frame.translated(-area.topLeft()),
+         .frame = frame.isEmpty() ? QRect(-placeOf(bounds), QSize(0, 0)) : frame.translated(-area.topLeft()),
          .area = area});
 }
 

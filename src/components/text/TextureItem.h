@@ -14,7 +14,8 @@ struct TextureItem {
     QString textureName;
     /// The label that begins at this frame of a clip.
     QString frameName;
-    /// The larger area that the picture stands for, from the picture's corner. Without one it has no size.
+    /// The larger area that the picture stands for, from the picture's corner. Without one it has no size, and its
+    /// corner is where the object stood in its parent, negated, whatever margin the picture has.
     QRect frame;
     /// Its place and size on the canvas, in nominal pixels.
     QRect area;

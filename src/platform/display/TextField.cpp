@@ -38,16 +38,18 @@ void TextField::setColor(const QColor& color) {
     setFormat(std::move(colored));
 }
 
-QString TextField::drawnText() const {
+QString TextField::drawnText(const QRectF& view) const {
+    if (!view.intersects(contentBounds()))
+        return {};
+    // Half a point of slack: a line may touch an edge that none of its ink crosses.
+    const QRectF box = view.intersected(contentBounds()).adjusted(-0.5, -0.5, 0.5, 0.5);
     // A line's characters fill the middle of its height.
     const double above = (format_.lineHeight() - format_.size) / 2;
-    const QRectF box = contentBounds();
-    const QStringList lines = layout_->lines();
     QString drawn;
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0, count = int(layout_->lines().size()); i < count; ++i) {
         const double top = textTop() + layout_->lineTop(i) + above;
-        if (top >= box.top() - 0.5 && top + format_.size <= box.bottom() + 0.5)
-            drawn += lines[i];
+        if (top >= box.top() && top + format_.size <= box.bottom())
+            drawn += layout_->lineBetween(i, width(), box.left(), box.right());
     }
     return drawn;
 }

@@ -22,9 +22,11 @@ public:
     QSizeF textSize() const { return layout_->size(); }
 
     QString visibleText() const override { return text(); }
-    /// The text as it is drawn: shortened where it ends in an ellipsis, and without the lines whose characters the
-    /// field's height cuts.
-    QString drawnText() const;
+    /// The text as it is drawn: shortened where it ends in an ellipsis, without the lines whose characters the field's
+    /// height cuts, and without the characters that its width cuts.
+    QString drawnText() const { return drawnText(contentBounds()); }
+    /// The same where only `view`, in the field's own coordinates, can be seen of it.
+    QString drawnText(const QRectF& view) const;
     void paint(QPainter& painter) const override;
     QByteArray paintKey() const override;
 

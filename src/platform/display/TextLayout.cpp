@@ -66,6 +66,22 @@ public:
 
     double lineTop(int index) const override { return index * lineStep(); }
 
+    QString lineBetween(int index, double width, double left, double right) const override {
+        const QTextLine line = layout_.lineAt(index);
+        const double start = indent(format_, width - line.naturalTextWidth());
+        const QString& text = layout_.text();
+        QString between;
+        for (int at = line.textStart(), end = at + line.textLength(); at < end;) {
+            const int next = std::min(at + (text.at(at).isHighSurrogate() ? 2 : 1), end);
+            const double one = line.cursorToX(at);
+            const double other = line.cursorToX(next);
+            if (start + std::min(one, other) >= left && start + std::max(one, other) <= right)
+                between += text.mid(at, next - at);
+            at = next;
+        }
+        return between.replace(QChar::LineSeparator, '\n');
+    }
+
     void paint(QPainter& painter, double width) const override {
         const double baseline = (format_.lineHeight() - format_.size) / 2 + BASELINE * format_.size;
         painter.setPen(format_.color);
@@ -130,6 +146,19 @@ public:
     QSizeF size() const override { return {width_, format_.lineHeight()}; }
     QStringList lines() const override { return {text_}; }
     double lineTop(int) const override { return 0; }
+
+    QString lineBetween(int, double width, double left, double right) const override {
+        const std::u32string characters = text_.toStdU32String();
+        double x = indent(format_, width - width_);
+        QString between;
+        for (size_t i = 0; i < glyphs_.size(); ++i) {
+            const double next = x + glyphs_[i]->advance * scale_;
+            if (x >= left && next <= right)
+                between += QString::fromUcs4(&characters[i], 1);
+            x = next;
+        }
+        return between;
+    }
 
     std::pair<double, double> reach(double width) const override {
         const double left = indent(format_, width - width_);

@@ -28,6 +28,9 @@ public:
     virtual QStringList lines() const = 0;
     /// How far down line `index` begins.
     virtual double lineTop(int index) const = 0;
+    /// The characters of line `index` whose advances lie wholly between `left` and `right`, when each line is aligned
+    /// within `width`.
+    virtual QString lineBetween(int index, double width, double left, double right) const = 0;
     /// Each line is aligned within `width`.
     virtual void paint(QPainter& painter, double width) const = 0;
     /// From the left of the leftmost line to the right of the rightmost, when they are aligned within `width`.

@@ -259,5 +259,39 @@ TEST_F(Notices, NeedOnlyAScreenfulOfRowsForTenThousand) {
     EXPECT_EQ(parent.framesDrawn(), frames);
 }
 
+TEST_F(Notices, EndOnTheScreenAlsoWhenShiftedForEditing) {
+    const QString texts[] = {QString(40, u'文'), QString(40, u'W'), QString(40, u'8'), QString("学习8W").repeated(10)};
+    auto& notices = server.state<standin::Notices>().give(School::ONLY_CHILD_ID, std::size(texts));
+    QStringList drawn;
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        notices[i].title = texts[i];
+        notices[i].content = texts[i];
+        drawn << shortened(texts[i], 15) << shortened(texts[i], 35);
+    }
+    parent.signIn().openTab("notify").tap("编辑").advance(1s);
+    EXPECT_THAT(parent.drawnTexts(), IsSupersetOf(drawn));
+}
+
+TEST_F(Notices, KeepTheRefreshedPageWhenANoticeDeletedMeanwhileIsNotOnIt) {
+    openWith(25);
+    pullPastEnd();
+    server.hold(QRY_VYR_NOTICE);
+    pullDown();
+    parent.tap("编辑");
+    list().scrollToEnd();
+    parent.tap("通知25");
+    confirm("item_del");
+    server.release(QRY_VYR_NOTICE);
+    parent.advance(1s);
+
+    EXPECT_THAT(parameters(DEL_NOTICE, 1), ElementsAre("25"));
+    EXPECT_EQ(sent->size(), 24);
+    QStringList firstPage;
+    for (int id = 1; id <= 20; ++id)
+        firstPage += QString::number(id);
+    EXPECT_EQ(ids(), firstPage);
+    EXPECT_TRUE(parent.shows("通知1"));
+}
+
 } // namespace
 } // namespace tendrel

@@ -1,8 +1,10 @@
 #include "app/startup/Tendrel.h"
 #include "app/state/MyTools.h"
+#include "components/theme/MyTheme.h"
 #include "framework/assets/AssetTool.h"
 #include "framework/switching/Placeholders.h"
 #include "framework/switching/SwitchScreenProxy.h"
+#include "platform/controls/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/io/Files.h"
@@ -120,6 +122,18 @@ TEST(Executable, NamesTheFileAndTheKeyThatItsDeploymentLacks) {
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
         EXPECT_NE(app.exitCode(), 0);
         EXPECT_THAT(QString(app.readAllStandardError()), AllOf(HasText(file), HasText(key)));
+    }
+}
+
+TEST(Startup, HasTheAppsThemeInPlaceOnceTheFirstScreenOpens) {
+    TestDevice device;
+    Tendrel::launch();
+    ASSERT_TRUE(reachesFirstScreen(device));
+    const MyTheme app;
+    for (const char* style : {MyTheme::MINI_TAB, MyTheme::ALPHA_TAB}) {
+        const auto& tab = stage().gpuRoot().add<ToggleButton>("一周", style);
+        EXPECT_EQ(tab.height(), app.button(style).height) << style;
+        EXPECT_NE(tab.height(), Theme().button(style).height) << style;
     }
 }
 

@@ -156,5 +156,18 @@ TEST_F(ChartFiles, AreCopiedAgainAfterAFailedCopy) {
     EXPECT_THAT(filesBelow(stored()), UnorderedElementsAre("OVUChart.ver", "blocked/a.js", "z.js"));
 }
 
+TEST_F(Installer, AnswersEachTypeOnItsOwnWithoutTheExtension) {
+    const struct {
+        const char* type;
+        std::vector<QString> results;
+        bool exits;
+    } cases[] = {{"X", {}, false}, {"A", {"false"}, false}, {"M", {"false"}, true}};
+    for (const auto& [type, expected, exits] : cases) {
+        install(type, true);
+        EXPECT_EQ(std::exchange(results, {}), expected) << type;
+        EXPECT_EQ(std::exchange(device.exited, false), exits) << type;
+    }
+}
+
 } // namespace
 } // namespace tendrel

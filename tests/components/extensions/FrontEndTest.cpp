@@ -52,9 +52,14 @@ TEST_F(FrontEnds, TurnTheAmrStatusesIntoEvents) {
     AMRMedia::getInstance()->playComplete.connect(*this, [&] { events.append("complete"); });
     AMRMedia::getInstance()->playError.connect(*this, [&] { events.append("error"); });
     AMRMedia::getInstance()->searchEnd.connect(*this, [&] { events.append("found"); });
-    for (const char* code : {"PLAYAMR_SEARCH_END", "OTHER", "PLAYAMR_FINISH", "PLAYAMR_ERROR"})
+    const std::pair<const char*, QStringList> cases[] = {{"PLAYAMR_SEARCH_END", {"found"}},
+                                                         {"OTHER", {}},
+                                                         {"PLAYAMR_FINISH", {"complete"}},
+                                                         {"PLAYAMR_ERROR", {"error"}}};
+    for (const auto& [code, expected] : cases) {
         native.status.emit(code, "");
-    EXPECT_THAT(events, ElementsAre("found", "complete", "error"));
+        EXPECT_EQ(std::exchange(events, {}), expected) << code;
+    }
 }
 
 TEST_F(FrontEnds, TheIosLibraryIsInertOnceDisposed) {

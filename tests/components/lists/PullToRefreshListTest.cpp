@@ -1,6 +1,7 @@
 #include "components/lists/PullToRefreshList.h"
 
 #include "components/sound/SoundRecords.h"
+#include "platform/controls/ScrollContainer.h"
 #include "platform/display/Quad.h"
 #include "shared/names/CoreConst.h"
 #include "support/AppAtlas.h"
@@ -95,6 +96,24 @@ TEST_F(PullColumn, OffersMoreOnlyBelowTallContent) {
     list->ovuLoad();
     EXPECT_TRUE(showsPicture("moreTips"));
     EXPECT_EQ(list->numShowPage, 2);
+}
+
+TEST_F(PullColumn, LoadsMoreFromAPullThatEndsJustAtItsDistanceBeyondTheEnd) {
+    addRows(10);
+    list->addItemComplete();
+    list->setVerPosition(list->verPosition());
+    const auto& scroller = the<ScrollContainer>();
+    const auto pullBeyondTheEnd = [&](double fingerTravel) {
+        press({100, 400}).moveTo({100, 400 - fingerTravel}).advance(160ms);
+        return scroller.scrollPosition() - scroller.maxScrollPosition();
+    };
+
+    ASSERT_LT(pullBeyondTheEnd(49.5), 15);
+    release().advance(1s);
+    EXPECT_TRUE(showsPicture("moreTips"));
+    ASSERT_EQ(pullBeyondTheEnd(50), 15);
+    release().advance(1s);
+    EXPECT_TRUE(showsPicture("loadingTips"));
 }
 
 TEST_F(PullColumn, HidesRowsOutOfViewAndShowsThoseThatMoveIn) {

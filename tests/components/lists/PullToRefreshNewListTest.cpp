@@ -2,6 +2,7 @@
 
 #include "components/lists/BaseListItemRenderer.h"
 #include "platform/display/MovieClip.h"
+#include "platform/io/Files.h"
 #include "shared/state/Global.h"
 #include "support/AppAtlas.h"
 #include "support/TestDevice.h"
@@ -134,8 +135,20 @@ TEST_F(PullList, OfTheChatNeedsNoAppAtlasAndPutsNewRowsAboveTheView) {
     EXPECT_THAT(findAll<MovieClip>(), IsEmpty());
 }
 
-TEST_F(PullList, OfTheChatHoldsItsOwnPicturesOnlyWhileItLives) {
-    Global::setDocument(directories().application + "/assets/sdcard");
+/// Whether the chat's packaged picture is replaced by one without transparency.
+struct ChatPictures : PullList, WithParamInterface<bool> {};
+
+TEST_P(ChatPictures, AreTheListsOwnOnlyWhileItLives) {
+    const QString packaged = directories().application + "/assets/sdcard";
+    Global::setDocument(packaged);
+    if (GetParam()) {
+        const QString atlas = "/" + Global::localPath + "tendrel/textures/chat";
+        Global::setDocument(directories().documents);
+        ASSERT_TRUE(writeFile(directories().documents + atlas + ".xml", readFile(packaged + atlas + ".xml").value()));
+        ASSERT_TRUE(QImage(packaged + atlas + ".png")
+                        .convertToFormat(QImage::Format_RGB32)
+                        .save(directories().documents + atlas + ".png"));
+    }
     open<mycomponent::PullToRefreshNewList<QString>>({});
     const QImage shown = the<MovieClip>().texture().picture();
     ASSERT_FALSE(shown.isNull());
@@ -145,6 +158,9 @@ TEST_F(PullList, OfTheChatHoldsItsOwnPicturesOnlyWhileItLives) {
     settle();
     EXPECT_TRUE(shown.isDetached());
 }
+
+INSTANTIATE_TEST_SUITE_P(, ChatPictures, Values(false, true),
+                         [](const auto& opaque) { return opaque.param ? "Opaque" : "Packaged"; });
 
 TEST_F(PullList, RendererCommitsOnlyWhatChangedAndMustBeCompleted) {
     struct Counting : BaseListItemRenderer<int> {

@@ -1,6 +1,7 @@
 #include "components/text/DynamicAtlas.h"
 
 #include "components/text/AppBitmapFontUtils.h"
+#include "components/text/AtlasCanvas.h"
 #include "components/text/BitmapFontUtils.h"
 #include "components/text/TextureItem.h"
 #include "platform/display/Bitmap.h"
@@ -75,6 +76,20 @@ TEST_F(RunTimeAtlas, PacksEveryFrameOfEveryChildWhereverItStands) {
     EXPECT_EQ(tall.toBitmap().pixelColor(tall.toBitmap().rect().center()).alpha(), 0);
     EXPECT_EQ(middleOf(tall), Qt::blue);
     EXPECT_EQ(middleOf(even.getTexture("faded_00000")), Qt::green);
+}
+
+TEST_F(RunTimeAtlas, DescribesAPictureWithoutAFrameByItsOwnPlaceWhateverItsMargin) {
+    Sprite container;
+    auto& square = container.add<Quad>(5, 5, Qt::green);
+    square.setPosition(-30.5, 70.5);
+    AtlasCanvas canvas(1, 3);
+    canvas.draw(square, "square", square.bounds());
+    canvas.compose();
+
+    const XmlElement entry = canvas.atlasDescription().children.at(0);
+    EXPECT_EQ(entry.attribute("frameX") + ' ' + entry.attribute("frameY"), "31 -70");
+    EXPECT_EQ(entry.attribute("frameWidth") + ' ' + entry.attribute("frameHeight"), "0 0");
+    EXPECT_EQ(TextureAtlas::rectangleOf(entry).size(), QSize(11, 11));
 }
 
 TEST_F(RunTimeAtlas, MakesRoomForAShadowAndDrawsItBehindThePicture) {

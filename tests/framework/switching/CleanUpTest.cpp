@@ -126,6 +126,8 @@ TEST_F(Modules, MayBringALoadingAnimationThatEverySwitchReusesInFrontOfEverythin
                     made.push_back(clip.get());
                     return clip;
                 }));
+    Global::widthScale = 1.5;
+    Global::heightScale = 0.75;
     switchTo({screenEntry<GpuB>()});
     ASSERT_EQ(made.size(), 1);
     EXPECT_FALSE(made[0]->isOnStage());
@@ -137,8 +139,7 @@ TEST_F(Modules, MayBringALoadingAnimationThatEverySwitchReusesInFrontOfEverythin
     EXPECT_EQ(&front.childAt(front.numChildren() - 1), made[0]);
     // Placed and scaled in screen pixels, and measured here in points.
     const double pixels = stage().pixelsPerPoint();
-    EXPECT_EQ(made[0]->stageBounds(),
-              QRectF(QPointF(700, 220) / pixels, QSizeF(30 * Global::widthScale, 20 * Global::heightScale) / pixels));
+    EXPECT_EQ(made[0]->stageBounds(), QRectF(QPointF(700, 220) / pixels, QSizeF(45, 15) / pixels));
 }
 
 } // namespace

@@ -118,6 +118,25 @@ TEST_F(Lists, LeaveTheRowsInViewInPlaceWhenItemsComeOrGoAbove) {
     EXPECT_THAT(texts(), IsEmpty());
 }
 
+TEST_F(Lists, ChangeNothingForAnIndexOrAnItemThatNamesNothing) {
+    ListCollection items(numbers(3, 10));
+    auto& list = addList(items);
+    std::vector<ListChange::Kind> changes;
+    items.changed().connect(list, [&](const ListChange& change) {
+        if (change.count > 0)
+            changes.push_back(change.kind);
+    });
+    for (const int index : {-1, 3}) {
+        items.removeAt(index);
+        items.updateAt(index);
+    }
+    items.remove(99);
+
+    EXPECT_THAT(items.items(), ElementsAre(10, 11, 12));
+    EXPECT_THAT(changes, IsEmpty());
+    EXPECT_THAT(texts(), ElementsAre("10", "11", "12"));
+}
+
 TEST_F(Lists, KeepTheSelectionWithTheItems) {
     ListCollection items(numbers(100));
     auto& list = addList(items);

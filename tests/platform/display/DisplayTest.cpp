@@ -225,6 +225,32 @@ TEST_F(Display, WrapsTextToItsWidthAndShortensWhatHasNoRoom) {
     EXPECT_EQ(field.drawnText(), "一\n二");
 }
 
+TEST_F(Display, TellsWhichCharactersTheScreensEdgeAndAClippingParentCutOff) {
+    BitmapFont::registerFont(std::make_shared<BitmapFont>(twoSquares(1), *XmlElement::parse(R"(<font>
+        <info face="squares" size="20"/><chars>
+        <char id="65" x="0" y="0" width="20" height="20" xadvance="20"/></chars></font>)")));
+    const TextFormat device{.size = 10, .wordWrap = true};
+    auto& pastTheEdge = root.add<TextField>("一二三四五", device);
+    pastTheEdge.setPosition(stage().size().width() - 35, 0);
+    auto& glyphs = root.add<TextField>("AAAA", TextFormat{.font = "squares", .size = 10});
+    glyphs.setPosition(stage().size().width() - 25.4, 20);
+    EXPECT_EQ(TestDevice::drawnText(pastTheEdge), "一二三");
+    EXPECT_EQ(TestDevice::drawnText(glyphs), "AA");
+
+    auto& box = root.add<Sprite>();
+    box.setPosition(0, 100);
+    box.setSize(25, 15);
+    box.setClip(true);
+    auto& clipped = box.add<TextField>("一二三四五六", device);
+    clipped.setWidth(30);
+    clipped.setX(-12);
+    EXPECT_EQ(clipped.drawnText(), clipped.text());
+    EXPECT_EQ(TestDevice::drawnText(clipped), "三");
+    box.setSize(25, 40);
+    EXPECT_EQ(TestDevice::drawnText(clipped), "三六");
+    EXPECT_THAT(drawnTexts(), IsSupersetOf({"一二三", "AA", "三六"}));
+}
+
 TEST_F(Display, DrawsEqualObjectsAlikeAndTellsApartThoseThatDifferInOneRespect) {
     const QRectF square(0, 0, 20, 20);
     const struct {
@@ -270,6 +296,12 @@ TEST_F(Display, SetsTextInABitmapFontAndFallsBackForACharacterItLacks) {
 
     field.setText("明");
     EXPECT_EQ(field.width(), 10);
+    auto& filled = root.add<TextField>("A𠀀", field.format());
+    filled.setPosition(0, 40);
+    filled.setWidth(29.9);
+    EXPECT_NE(colorAt({20, 45}), Qt::blue);
+    filled.setWidth(30);
+    EXPECT_EQ(colorAt({20, 45}), Qt::blue) << "a line that just fills its width";
 }
 
 TEST_F(Display, ShowsAllThatAGradientFillAndShortTextsInWideBoxesPaint) {
