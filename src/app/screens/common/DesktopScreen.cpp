@@ -74,11 +74,6 @@ void DesktopScreen::change(Topic<DataResultVO> replyTo, Fields fields, SendComma
     sendRequest(*this, Intent::Change, replyTo, std::move(fields), std::move(options));
 }
 
-void DesktopScreen::request(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) const {
-    options.essential |= !isInitialized();
-    sendRequest(*this, replyTo, std::move(fields), std::move(options));
-}
-
 void DesktopScreen::toast(const QString& text, Duration time) const {
     sendNotification(CoreConst::TOAST, {text, time});
 }

@@ -46,8 +46,6 @@ protected:
     // prepares is never dropped.
     void ask(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {}) const;
     void change(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {}) const;
-    /// Every package as it comes.
-    void request(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {}) const;
 
     void toast(const QString& text, Duration time = 1s) const;
     /// The alert goes with the screen, or when the screen shows another.
