@@ -17,26 +17,27 @@ SendCommandVO prepare(Intent intent, Topic<DataResultVO> replyTo, SendCommandVO 
     return options;
 }
 
-/// A change that is out, so that a second tap sends it no second time before its answer has come.
-struct ChangeOut {
+/// A request that is out. The same one again from the same sender, as a second tap sends it, goes out no second time
+/// before the answer has come, which answers both.
+struct RequestOut {
     Lifetime sender;
     std::string_view replyTo;
     Fields fields;
     std::weak_ptr<const AnswerProgress> progress;
 };
 
-/// Whether the sender has the same change out; if not, it is noted as out from now on.
+/// Whether the sender has the same request out; if not, it is noted as out from now on.
 bool isAlreadyOut(const SendCommandVO& request) {
-    static std::vector<ChangeOut> out;
-    std::erase_if(out, [](const ChangeOut& change) {
-        const auto progress = change.progress.lock();
-        return !progress || progress->hasEnded || !change.sender.isAlive();
+    static std::vector<RequestOut> out;
+    std::erase_if(out, [](const RequestOut& each) {
+        const auto progress = each.progress.lock();
+        return !progress || progress->hasEnded || !each.sender.isAlive();
     });
-    if (request.intent != Intent::Change || !request.sender)
+    if (!request.sender)
         return false;
-    const bool isOut = std::ranges::any_of(out, [&](const ChangeOut& change) {
-        return change.sender == *request.sender && change.replyTo == request.receiveNotification.name &&
-               change.fields == request.sendParameters;
+    const bool isOut = std::ranges::any_of(out, [&](const RequestOut& each) {
+        return each.sender == *request.sender && each.replyTo == request.receiveNotification.name &&
+               each.fields == request.sendParameters;
     });
     if (!isOut)
         out.push_back({*request.sender, request.receiveNotification.name, request.sendParameters, request.progress});

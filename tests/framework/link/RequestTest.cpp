@@ -4,10 +4,6 @@ namespace tendrel {
 namespace {
 
 struct Requests : Conversation {
-    void change(Topic<DataResultVO> replyTo, Fields fields, const Owner& sender) {
-        sendRequest(sender, Intent::Change, replyTo, std::move(fields), {.type = SendCommandVO::QUEUE});
-    }
-
     Scope otherSender;
 };
 
@@ -20,31 +16,28 @@ TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarks) {
     EXPECT_THAT(first, ElementsAre("failed", "failed", "failed", "王小明①", "end"));
 }
 
-TEST_F(Requests, SendAChangeOnceUntilItsAnswerHasCome) {
-    server.hold(ECHO);
-    change(FIRST, {ECHO, "a"}, *this);
-    change(FIRST, {ECHO, "a"}, *this);
-    change(FIRST, {ECHO, "b"}, *this);
-    change(FIRST, {ECHO, "a"}, otherSender);
-    device.settle();
-    server.release(ECHO);
-    device.settle();
-    EXPECT_THAT(server.requests(ECHO), SizeIs(3));
-    EXPECT_THAT(first, ElementsAre("a", "end", "b", "end", "a", "end"));
+TEST_F(Requests, GoOutOnceFromOneSenderUntilTheirAnswerHasCome) {
+    for (const auto intent : {Intent::Ask, Intent::Change}) {
+        first.clear();
+        server.forgetRequests();
+        const auto send = [&](const QString& text, const Owner& sender) {
+            sendRequest(sender, intent, FIRST, {ECHO, text}, {.type = SendCommandVO::QUEUE});
+        };
+        server.hold(ECHO);
+        send("a", *this);
+        send("a", *this);
+        send("b", *this);
+        send("a", otherSender);
+        device.settle();
+        server.release(ECHO);
+        device.settle();
+        EXPECT_THAT(server.requests(ECHO), SizeIs(3));
+        EXPECT_THAT(first, ElementsAre("a", "end", "b", "end", "a", "end"));
 
-    change(FIRST, {ECHO, "a"}, *this);
-    device.settle();
-    EXPECT_THAT(server.requests(ECHO), SizeIs(4));
-}
-
-TEST_F(Requests, AskAsOftenAsTheyAreSent) {
-    server.hold(ECHO);
-    for (int i = 0; i < 2; ++i)
-        sendRequest(*this, Intent::Ask, FIRST, {ECHO, "a"}, {.type = SendCommandVO::QUEUE});
-    device.settle();
-    server.release(ECHO);
-    device.settle();
-    EXPECT_THAT(first, ElementsAre("a", "end", "a", "end"));
+        send("a", *this);
+        device.settle();
+        EXPECT_THAT(server.requests(ECHO), SizeIs(4));
+    }
 }
 
 } // namespace
