@@ -47,6 +47,13 @@ TestDevice& TestDevice::tap(const QString& label) {
     throw Error("Cannot tap \"" + label + "\" among: " + texts().join(" | "));
 }
 
+TestDevice& TestDevice::tap(const DisplayObject& object) {
+    const QPointF place = object.stageBounds().center();
+    if (const Duration settled = stage_.settledAt(place); settled > elapsed())
+        advance(settled - elapsed());
+    return tapAt(place);
+}
+
 TestDevice& TestDevice::tapAt(QPointF place) {
     return press(place).release();
 }

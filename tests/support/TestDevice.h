@@ -11,9 +11,10 @@ public:
     /// Without a size, what TENDREL_SCREEN asks for, or 640x1136.
     explicit TestDevice(QSize screenSize = {});
 
-    /// Taps the frontmost object that shows exactly this text, or a picture of this name, or has this name.
+    /// Taps the frontmost object that shows exactly this text, or a picture of this name, or has this name. Like a
+    /// person, it first lets what has just appeared settle; `tapAt` and `press` do not.
     TestDevice& tap(const QString& label);
-    TestDevice& tap(const DisplayObject& object) { return tapAt(object.stageBounds().center()); }
+    TestDevice& tap(const DisplayObject& object);
     TestDevice& tapAt(QPointF place);
     /// Moves the finger evenly, lets it rest so that nothing is flung, and lifts it.
     TestDevice& drag(QPointF from, QPointF to, Duration time = 320ms);

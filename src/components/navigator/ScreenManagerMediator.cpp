@@ -1,5 +1,6 @@
 #include "components/navigator/ScreenManagerMediator.h"
 
+#include "platform/display/Stage.h"
 #include "platform/messaging/Facade.h"
 
 #include <QScopeGuard>
@@ -26,6 +27,7 @@ void ScreenManager::switchToScreen(AppBaseScreen& screen, std::any data, std::an
     screen.data = std::move(data);
     screen.prepareVo = std::move(prepareVo);
     navigator_.showScreen(screen);
+    stage().letSettle(screen);
 }
 
 ScreenManagerMediator::ScreenManagerMediator(ScreenNavigator& navigator) : Mediator(NAME), screenManager(navigator) {

@@ -5,7 +5,8 @@
 
 namespace tendrel {
 
-/// A modal view: it dims the whole stage and takes all touches until it is disposed.
+/// A modal view: it dims the whole stage and takes all touches until it is disposed, but none that came down before it
+/// had settled.
 class PopUp : public Sprite {
 public:
     /// Its place among the overlay's children, in front of those that have none.
@@ -21,6 +22,7 @@ public:
         setSize(stage().size());
         setZ(Z);
         backdrop_ = &add<Quad>(width(), height(), QColor(0, 0, 0, 110));
+        stage().letSettle(*this);
     }
 
 protected:

@@ -38,6 +38,8 @@ public:
         connect(this, &QQuickWindow::sceneGraphInvalidated, this, [&stage] { stage.setContextLost(true); });
     }
 
+    TouchRouter& touches() { return touches_; }
+
 private:
     bool event(QEvent* event) override {
         switch (event->type()) {
@@ -55,7 +57,7 @@ private:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
             QQuickWindow::event(event);
-            touches_.follow(static_cast<const QMouseEvent&>(*event));
+            touches_.follow(static_cast<QMouseEvent&>(*event));
             return true;
         case QEvent::KeyPress:
             return raiseBackKey(static_cast<const QKeyEvent&>(*event)) || QQuickWindow::event(event);
@@ -148,6 +150,14 @@ QString Stage::driverInfo() const {
 
 Subscription Stage::afterRender(const Owner& owner, Callback call) {
     return runtime().afterFrames(owner, 1, std::move(call));
+}
+
+void Stage::letSettle(const DisplayObject& object) {
+    window_->touches().settle(object);
+}
+
+Duration Stage::settledAt(QPointF place) const {
+    return window_->touches().settledAt(place);
 }
 
 QQuickWindow& Stage::window() const {

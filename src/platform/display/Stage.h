@@ -48,6 +48,12 @@ public:
     /// Calls once the next frame has had its turn.
     Subscription afterRender(const Owner& owner, Callback call);
 
+    /// What has just appeared takes no touch for a moment, so that the rest of a double tap at what was there before
+    /// does not act on it. It also ends the touch in progress.
+    void letSettle(const DisplayObject& object);
+    /// From when on touches reach what is shown at that place, in points.
+    Duration settledAt(QPointF place) const;
+
     QQuickWindow& window() const;
 
     Signal<> contextCreated;

@@ -8,13 +8,17 @@
 
 namespace tendrel {
 
-void TouchRouter::follow(const QMouseEvent& event) {
-    auto* grabber = qobject_cast<QQuickItem*>(event.exclusiveGrabber(event.points().first()));
+void TouchRouter::follow(QMouseEvent& event) {
+    const QEventPoint& point = event.points().first();
+    auto* grabber = qobject_cast<QQuickItem*>(event.exclusiveGrabber(point));
     const bool isFinger = event.button() == Qt::LeftButton;
     position_ = stage_.gpuRoot().mapFromScene(event.scenePosition());
 
     if (isFinger && event.type() == QEvent::MouseButtonPress) {
         begin(grabber);
+        // Nor does a stock control hear the rest of a touch that nothing may take.
+        if (!isDown_ && grabber)
+            event.setExclusiveGrabber(point, nullptr);
     } else if (isDown_ && event.type() == QEvent::MouseMove) {
         cancelLost(grabber);
         announce(TouchPhase::Moved);
@@ -30,14 +34,41 @@ void TouchRouter::cancel() {
         announce(TouchPhase::Cancelled);
 }
 
+void TouchRouter::settle(const DisplayObject& object) {
+    cancel();
+    std::erase_if(settling_, [now = runtime().elapsed()](const Settling& each) { return each.until <= now; });
+    settling_.push_back({&object, runtime().elapsed() + SETTLE_TIME});
+}
+
+Duration TouchRouter::settledAt(QPointF place) const {
+    Duration settled{};
+    for (const auto& [object, until] : settling_)
+        if (object && object->isOnStage() && object->isVisible() && object->stageBounds().contains(place))
+            settled = std::max(settled, until);
+    return settled;
+}
+
+bool TouchRouter::isSettling() const {
+    const Duration now = runtime().elapsed();
+    return std::ranges::any_of(settling_, [&](const Settling& each) {
+        return each.until > now &&
+               std::ranges::any_of(chain_, [&](const DisplayObject* object) { return object == each.object; });
+    });
+}
+
 void TouchRouter::begin(QQuickItem* grabber) {
     cancel();
-    isDown_ = true;
     start_ = position_;
     chain_.clear();
     for (QQuickItem* item = grabber; item; item = item->parentItem())
         if (auto* object = DisplayObject::from(item))
             chain_.emplace_back(object);
+    // It is the rest of a tap at what was there before, so it is no touch at all: nothing hears of it.
+    if (isSettling()) {
+        chain_.clear();
+        return;
+    }
+    isDown_ = true;
     target_ = chain_.empty() ? Watched<DisplayObject>() : chain_.front();
 
     // A touch anywhere else ends the typing, and so closes the soft keyboard.

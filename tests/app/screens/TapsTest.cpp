@@ -1,0 +1,67 @@
+#include "platform/display/TouchRouter.h"
+#include "support/Parent.h"
+
+namespace tendrel {
+namespace {
+
+/// How long a person's finger stays up between the taps of a double or triple tap.
+constexpr Duration BETWEEN_TAPS = 120ms;
+
+struct Taps : AppTest {
+    /// Taps there `times` times, as fast as a person can.
+    void tapOften(QPointF place, int times) {
+        for (int tap = 0; tap < times; ++tap)
+            parent.tapAt(place).advance(BETWEEN_TAPS);
+    }
+    QPointF placeOf(const QString& label) { return parent.find(label)->stageBounds().center(); }
+
+    void openLeaveRequest() { parent.signIn().open(Screens::ASK_FOR_LEAVE).tap("确认").advance(1s); }
+};
+
+TEST_F(Taps, ADoubleTapThatClosesAScreenDoesNotActOnTheNext) {
+    parent.signIn().openTab("me").tap("修改平板密码").type("新密码1", "abc123");
+    tapOften(placeOf("确认"), 2);
+    parent.advance(1s);
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+    EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), SizeIs(1));
+
+    parent.tap("任务记录").advance(1s);
+    EXPECT_EQ(parent.screen(), "TaskLoginNewScreen");
+}
+
+TEST_F(Taps, ATripleTapOnAQuestionLetsTheAnswerBeRead) {
+    openLeaveRequest();
+    tapOften(placeOf("确认"), 3);
+    EXPECT_TRUE(parent.shows("请假成功"));
+    EXPECT_THAT(server.requests(TendrelCmdStr::USR_ASK4_BREAK), SizeIs(1));
+
+    parent.tap("好的");
+    EXPECT_FALSE(parent.shows("请假成功"));
+}
+
+TEST_F(Taps, AFingerThatCameDownBeforeAnAlertOpenedDoesNotReachItOrWhatItCovers) {
+    openLeaveRequest();
+    server.hold(TendrelCmdStr::USR_ASK4_BREAK);
+    parent.tap("确认");
+    // Down on the screen's own button, which would ask again and so close the answer.
+    parent.press(placeOf("确认"));
+    server.release(TendrelCmdStr::USR_ASK4_BREAK);
+    parent.advance(1s);
+    parent.release().advance(1s);
+    EXPECT_TRUE(parent.shows("请假成功"));
+    EXPECT_FALSE(parent.shows("2025-04-16请假吗?"));
+}
+
+TEST_F(Taps, AFingerThatCameDownBeforeAScreenOpenedDoesNotReachIt) {
+    parent.signIn().openTab("me").tap("修改平板密码").type("新密码1", "abc123");
+    const QPointF button = placeOf("确认");
+    server.hold(TendrelCmdStr::SET_PWD_FORCE);
+    parent.tapAt(button).press(button);
+    server.release(TendrelCmdStr::SET_PWD_FORCE);
+    parent.advance(TouchRouter::SETTLE_TIME);
+    parent.release().advance(1s);
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+}
+
+} // namespace
+} // namespace tendrel
