@@ -223,6 +223,21 @@ TEST_F(BackOffice, ForcesAPasswordOnlyOnTheStudentWithTheTypedId) {
     EXPECT_THAT(passwords, ElementsAre(Pair("lisy", "abc123")));
 }
 
+TEST_F(BackOffice, ForcesAPasswordOnceThoughItsButtonIsTappedAgainWhileItRuns) {
+    for (const QString held : {CmdStr::SEARCH_STUDENT, TendrelCmdStr::SET_PWD_FORCE}) {
+        SCOPED_TRACE(held.toStdString());
+        server.forgetRequests();
+        server.hold(held);
+        use("强制修改密码", {"1001", "abc123"});
+        parent.tap("强制修改密码").advance(1s);
+        EXPECT_THAT(release(held), ElementsAre("强制修改密码成功"));
+        EXPECT_THAT(server.requests(CmdStr::SEARCH_STUDENT), SizeIs(1));
+        EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), SizeIs(1));
+    }
+    parent.tap("强制修改密码").advance(1s);
+    EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), SizeIs(2));
+}
+
 TEST_F(BackOffice, WritesOnlyWhatChangedOfTheValveAndItsList) {
     EXPECT_THAT(use("修改下载开关"), IsEmpty());
     EXPECT_THAT(parent.texts(), IsSupersetOf({"N", "1001,1003"}));

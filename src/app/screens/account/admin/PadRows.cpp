@@ -45,24 +45,25 @@ ForcedPasswordRow::ForcedPasswordRow()
                {{.prompt = "ID", .maxChars = SHORT_ID_LENGTH}, {.prompt = "Pwd", .maxChars = 8, .masked = true}}) {
     on(GET_STD_OPCODE, [this](const Reply& reply) { changeIfMeant(reply); });
     toastOn(SET_PWD, "强制修改密码成功", PASSWORD_FAILED);
+    on(SET_PWD, [this](const Reply&) { isRunning_ = false; });
 }
 
 void ForcedPasswordRow::run() {
     const QString password = input(1).text();
-    if (!hasId() || isBlank(password))
+    // A second tap while the look-up or the password is out would set the password twice.
+    if (!hasId() || isBlank(password) || std::exchange(isRunning_, true))
         return;
     ask(*this, GET_STD_OPCODE, {CmdStr::SEARCH_STUDENT, id(), "*", "*", "*", "*"}, SendCommandVO::QUEUE_SCREEN,
         Change{id().trimmed(), password});
 }
 
 void ForcedPasswordRow::changeIfMeant(const Reply& reply) {
-    if (reply.failed())
-        return toast(PASSWORD_FAILED);
     // The search also finds students whose ID is only like the typed one.
     const auto& wanted = reply.para<Change>();
     for (const Reply student : reply.rows())
-        if (student.text(1) == wanted.id)
+        if (reply.succeeded() && student.text(1) == wanted.id)
             return change(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, student.text(2), wanted.password});
+    isRunning_ = false;
     toast(PASSWORD_FAILED);
 }
 

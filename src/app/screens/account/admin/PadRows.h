@@ -30,6 +30,8 @@ private:
 
     void run() override;
     void changeIfMeant(const Reply& reply);
+
+    bool isRunning_ = false;
 };
 
 /// Writes the pad's settings flags as they are typed.
