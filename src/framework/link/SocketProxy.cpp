@@ -20,6 +20,10 @@ bool isAwaited(const LoginOptions& login) {
     return login.type == LoginVO::FROM_LOGIN_PAGE || login.updateType != LoginVO::NO_UPDATE;
 }
 
+bool isLogin(const SendCommandVO& request) {
+    return request.receiveNotification == CoreConst::VERIFY_LOGIN_RESULT;
+}
+
 } // namespace
 
 SocketProxy::SocketProxy(PackData& packData) : Proxy(NAME), packData_(packData) {
@@ -28,6 +32,7 @@ SocketProxy::SocketProxy(PackData& packData) : Proxy(NAME), packData_(packData) 
     socket_.closed.connect(*this, [this] { closeHandle(); });
     socket_.failed.connect(*this, [this] { errorHandle(); });
     exchange_.timedOut.connect(*this, [this] { timeOutHandle(); });
+    exchange_.overran.connect(*this, [this] { overrunHandle(); });
     exchange_.corrupted.connect(*this, [this] { dataErrorHandle(); });
 }
 
@@ -169,7 +174,7 @@ void SocketProxy::flush(SendCommandVO request, const QByteArrayList& fields) {
 }
 
 void SocketProxy::cacheRequest(SendCommandVO request) {
-    if (request.command() == CmdStr::CHK_PASSWD || request.receiveNotification == CoreConst::VERIFY_LOGIN_RESULT)
+    if (request.command() == CmdStr::CHK_PASSWD || isLogin(request))
         return;
     if (const auto displaced = std::exchange(lastRequest_, std::move(request)))
         deliverFailure(facade(), *displaced);
@@ -226,6 +231,19 @@ void SocketProxy::timeOutHandle() {
     sendNotification(CoreConst::SOCKET_TIME_OUT);
 }
 
+void SocketProxy::overrunHandle() {
+    traceStep("overrun");
+    auto overrun = exchange_.takeUnfinished();
+    // Sent again, it would run as long once more.
+    if (overrun)
+        overrun->wasCutOff = true;
+    close();
+    lose();
+    keepOrEnd(std::move(overrun));
+    tryRelogin();
+    sendNotification(CoreConst::SOCKET_TIME_OUT);
+}
+
 void SocketProxy::dataErrorHandle() {
     traceStep("data error");
     close();
@@ -248,7 +266,8 @@ void SocketProxy::lose() {
 }
 
 void SocketProxy::keepOrEnd(std::optional<SendCommandVO> cutOff) {
-    if (!cutOff)
+    // The next attempt makes a login of its own.
+    if (!cutOff || isLogin(*cutOff))
         return;
     // Ended only now that the connection is marked lost, so that what its requester sends next is kept for the
     // re-login.

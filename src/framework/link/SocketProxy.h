@@ -69,6 +69,7 @@ private:
     void closeHandle();
     void errorHandle();
     void timeOutHandle();
+    void overrunHandle();
     void dataErrorHandle();
     void drop();
     void lose();

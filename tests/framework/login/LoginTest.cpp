@@ -182,11 +182,11 @@ TEST_F(Login, OfThePageFailsTheKeptRequestSoThatItsOwnGetThrough) {
     const auto& early = answer(EARLY);
     const auto& pages = answer(PAGES);
     core.listen(*this, CoreConst::LOGIN_SETTING_COMPLETE, [&] {
-        sendRequest(*this, PAGES, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
+        sendRequest(*this, Intent::Ask, PAGES, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
     });
-    sendRequest(*this, EARLY, {"TEST.TooEarly"});
+    sendRequest(*this, Intent::Ask, EARLY, {"TEST.TooEarly"});
     startLogin();
-    EXPECT_THAT(early, ElementsAre("failed"));
+    EXPECT_THAT(early, ElementsAre("lost"));
     EXPECT_THAT(pages, ElementsAre("end"));
     EXPECT_THAT(server.commands(), ElementsAre(CmdStr::CHK_PASSWD, CmdStr::GET_BOSS_PARAM));
 }
