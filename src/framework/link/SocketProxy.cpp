@@ -4,7 +4,6 @@
 #include "platform/messaging/Facade.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CoreConst.h"
-#include "shared/records/LoginVO.h"
 #include "shared/records/ToastVO.h"
 #include "shared/state/Global.h"
 #include "shared/util/Trace.h"
@@ -52,7 +51,7 @@ void SocketProxy::setServer(const QString& host, int port) {
 
 void SocketProxy::login(const LoginOptions& options) {
     if (options.type == LoginVO::FROM_LOGIN_PAGE)
-        wasLoginRejected_ = false;
+        wasLoginRejected_ = isSignedOut_ = false;
     if (!isConnecting_ || isAwaited(options))
         loginOptions_ = options;
     if (!isConnecting_)
@@ -75,8 +74,22 @@ void SocketProxy::close() {
 }
 
 void SocketProxy::loginAnswered() {
-    wasLoginRejected_ = false;
+    wasLoginRejected_ = isSignedOut_ = false;
     currentReconnectTimes_ = 0;
+}
+
+void SocketProxy::loginRefused(const LoginVO& login, bool isForGood) {
+    // The login page's own is asked again from there.
+    if (isAwaited({.type = login.type, .updateType = login.updateType}))
+        return loginAnswered();
+    if (isForGood) {
+        isSignedOut_ = true;
+        currentReconnectTimes_ = 0;
+        return failLastRequest();
+    }
+    // One of the attempts: the account is dropped, so the next is a first login.
+    lose();
+    tryRelogin();
 }
 
 void SocketProxy::loginRejected(const LoginOptions& retry) {
@@ -95,6 +108,8 @@ void SocketProxy::send(SendCommandVO request) {
     }
     if (isLoggedIn())
         sendHostCmd1N(std::move(request), fields);
+    else if (isSignedOut_)
+        deliverFailure(facade(), request);
     else
         cacheRequest(std::move(request));
 }
@@ -283,6 +298,7 @@ void SocketProxy::tryRelogin(Retry retry) {
         sendNotification(CoreConst::TOAST, {"网络连接有问题"});
         currentReconnectTimes_ = 0;
         isError_ = wasLoginRejected_ = false;
+        failLastRequest();
         sendNotification(CoreConst::NETWORK_DISABLE);
         return;
     }

@@ -241,17 +241,19 @@ TEST_F(Connection, TakesSilenceAsTheAnswerOfTheRealTimeQuery) {
     EXPECT_EQ(timeOuts, 0);
 }
 
-TEST_F(Connection, BacksOffTenTimesThenGivesUpUntilAskedAgain) {
+TEST_F(Connection, BacksOffTenTimesThenEndsTheKeptRequestAndGivesUpUntilAskedAgain) {
     const int& failures = count(CoreConst::NETWORK_ERROR);
     const int& surrenders = count(CoreConst::NETWORK_DISABLE);
     server.stop();
     device.settle();
-    ask(FIRST, {ECHO, "kept"});
+    change(FIRST, {ECHO, "kept"});
     for (int attempt = 1; attempt <= 10; ++attempt) {
         EXPECT_EQ(surrenders, 0);
         expectAfter(attempt * 3s, failures);
     }
     EXPECT_EQ(surrenders, 1);
+    EXPECT_THAT(first, ElementsAre("lost"));
+    EXPECT_FALSE(Global::isBusy);
     EXPECT_EQ(toasts, QStringList(10, "网络故障") << "网络连接有问题");
     EXPECT_TRUE(device.isIdle());
 
@@ -259,7 +261,10 @@ TEST_F(Connection, BacksOffTenTimesThenGivesUpUntilAskedAgain) {
     device.settle();
     server.listen();
     expectAfter(3s, relogins);
-    EXPECT_THAT(first, ElementsAre("kept", "end"));
+    ask(SECOND, {ECHO, "next"});
+    device.settle();
+    EXPECT_THAT(second, ElementsAre("next", "end"));
+    EXPECT_THAT(server.requests(ECHO), SizeIs(1));
 }
 
 TEST_F(Connection, GivesAConnectTenSecondsAndThenTriesAgain) {
