@@ -56,7 +56,12 @@ QStringList& TestLink::answer(Topic<DataResultVO> replyTo) {
     core.listen(*this, replyTo, [lines](const Reply& reply) {
         for (const Reply row : reply.rows())
             lines->append(row.text(1));
-        lines->append(reply.isRow() ? reply.text(1) : reply.failed() ? "failed" : "end");
+        if (reply.isRow())
+            lines->append(reply.text(1));
+        else
+            lines->append(reply.outcome() == Outcome::Succeeded ? "end"
+                          : reply.outcome() == Outcome::Lost    ? "lost"
+                                                                : "refused");
     });
     return *lines;
 }

@@ -24,7 +24,8 @@ public:
     /// Adds a file to the local folder of a package of the test's own, which from then on replaces the real one.
     void package(const QString& name, const QString& text);
 
-    /// What is delivered under a reply notification from now on: field 1 of each row, then "end" or "failed".
+    /// What is delivered under a reply notification from now on: field 1 of each row, then "end", "refused" or
+    /// "lost".
     QStringList& answer(Topic<DataResultVO> replyTo);
 
     TestRuntime device;

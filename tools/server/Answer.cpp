@@ -17,6 +17,14 @@ QString rowStatus(int number) {
 
 } // namespace
 
+bool isWhole(Fault fault) {
+    return fault == Fault::SplitBytes || fault == Fault::EndTwice || fault == Fault::StrayBytes;
+}
+
+bool carriesOut(Fault fault) {
+    return isWhole(fault) || fault == Fault::PagesForever || fault == Fault::Trickles;
+}
+
 QString Request::text(qsizetype index) const {
     return fromGbk(bytes(index));
 }

@@ -21,9 +21,18 @@ enum class Fault {
     Oversized,    ///< A packet above the app's body limit.
     Truncated,    ///< The first half of a packet, then nothing.
     SplitBytes,   ///< The right answer, one byte at a time.
+    EndTwice,     ///< The right answer, and its end once more.
+    StrayBytes,   ///< The right answer, then bytes that are no message.
+    PagesForever, ///< Its rows, batch after batch, for every "continue"; never an end.
+    Trickles,     ///< Its rows one at a time, one at each `StandInServer::trickle`; never an end.
 };
 
 namespace standin {
+
+/// The app gets the whole of the right answer, in whatever form.
+bool isWhole(Fault fault);
+/// The command is carried out, and its rows go out.
+bool carriesOut(Fault fault);
 
 /// A request as it arrived. Field 0 is the command; a field that is not there reads as empty.
 struct Request {

@@ -18,7 +18,20 @@ bool isLogin(const PackHead& head) {
 }
 
 bool cutsAnswerShort(std::optional<Fault> fault) {
-    return fault && fault != Fault::SplitBytes;
+    return fault && !isWhole(*fault);
+}
+
+/// What an answer that never ends repeats: its rows, or a row of its end.
+Answer endlessPage(Answer answer) {
+    if (answer.rowPackets.empty()) {
+        auto row = answer.endPacket.mid(1);
+        row.prepend("001");
+        answer.rowPackets.push_back(std::move(row));
+    }
+    if (answer.batchSize <= 0)
+        answer.batchSize = 8;
+    answer.fault.reset();
+    return answer;
 }
 
 /// Enough for the packets of these rows, so that their batch is allocated once: a download's are large.
@@ -35,7 +48,7 @@ qsizetype roomFor(std::span<const Fields> rows) {
 
 /// Turns an answer into the bytes that travel.
 struct PacketWriter {
-    const PackHead& request;
+    PackHead request;
     Mask mask;
 
     QByteArray packet(const Fields& fields, char kind) const {
@@ -86,13 +99,31 @@ struct PacketWriter {
         case Fault::Oversized:
             return ending(Answer::single({QByteArray(NetBottomHandler::MSG_LEN_MAX, 'x')}));
         case Fault::Truncated: {
-            auto whole = packet(answer.endPacket, answer.isSingle ? PackHead::ONE_REPLY : PackHead::MANY_REPLIES);
+            const auto whole = end(answer);
             return whole.first(whole.size() / 2);
         }
+        case Fault::EndTwice:
+            return end(answer).repeated(2);
+        case Fault::StrayBytes:
+            return end(answer) + "HTTP/1.1 502 Bad Gateway\r\n\r\n";
+        case Fault::PagesForever:
+        case Fault::Trickles:
+            return {};
         case Fault::SplitBytes:
             break;
         }
+        return end(answer);
+    }
+
+    QByteArray end(const Answer& answer) const {
         return packet(answer.endPacket, answer.isSingle ? PackHead::ONE_REPLY : PackHead::MANY_REPLIES);
+    }
+
+    /// A row in a batch that never ends, as the `number`th of them.
+    QByteArray openRow(const Fields& row, int number) const {
+        QByteArray bytes;
+        append(bytes, row, PackHead::MANY_REPLIES, MAX_BATCH, number % (MAX_BATCH - 1));
+        return bytes;
     }
 };
 
@@ -106,10 +137,26 @@ Session::Session(StandInServer& server, QTcpSocket& socket) : QObject(&socket), 
 
 void Session::send(const Request& request, const Answer& answer) {
     const PacketWriter writer{request.head, {key_, sector_}};
+    fault_ = answer.fault;
+    trickling_ = {};
+    if (fault_ == Fault::Trickles) {
+        const auto page = endlessPage(answer);
+        trickling_ = [writer, rows = page.rowPackets, number = 0]() mutable {
+            const auto& row = rows[std::size_t(number) % rows.size()];
+            return writer.openRow(row, number++);
+        };
+        return trickle();
+    }
+    if (fault_ == Fault::PagesForever) {
+        page_ = writer.batches(endlessPage(answer));
+        page_.pop_back();
+        batches_ = page_;
+        return sendBatch();
+    }
+    page_.clear();
     batches_ = writer.batches(answer);
     ending_ = writer.ending(answer);
     batches_.back() += ending_;
-    fault_ = answer.fault;
 
     if (isLogin(request.head) && !cutsAnswerShort(fault_) && answer.endPacket.value(0).text() == Answer::OK) {
         operatorId_ = answer.endPacket.value(Logins::OPERATOR_ID_FIELD).text().toUInt();
@@ -132,6 +179,8 @@ void Session::read() {
 
 void Session::handleMessage(char mark) {
     server_.messages_.append(mark);
+    if (batches_.empty() && mark == WireMark::CONTINUE)
+        batches_ = page_;
     if (batches_.empty())
         return;
     if (mark == WireMark::STOP)
@@ -141,6 +190,8 @@ void Session::handleMessage(char mark) {
 
 void Session::handlePacket(const RawPacket& packet) {
     batches_.clear();
+    page_.clear();
+    trickling_ = {};
     const auto fields = unmask(packet);
     const Request request{packet.head, fields.value_or(QByteArrayList())};
     if (fields && isLogin(packet.head) == (request.command() == CmdStr::CHK_PASSWD))
@@ -173,11 +224,11 @@ void Session::sendBatch() {
     if (socket_.state() != QAbstractSocket::ConnectedState)
         return;
 
-    const bool wasTrickling = !trickling_.isEmpty();
-    if (wasTrickling || fault_ == Fault::SplitBytes) {
-        trickling_ += bytes;
-        if (!wasTrickling)
-            trickle();
+    const bool wasSplitting = !splitting_.isEmpty();
+    if (wasSplitting || fault_ == Fault::SplitBytes) {
+        splitting_ += bytes;
+        if (!wasSplitting)
+            sendByteByByte();
         return;
     }
     socket_.write(bytes);
@@ -186,13 +237,20 @@ void Session::sendBatch() {
         socket_.disconnectFromHost();
 }
 
-void Session::trickle() {
-    socket_.write(trickling_.first(1));
+void Session::sendByteByByte() {
+    socket_.write(splitting_.first(1));
     socket_.flush();
-    trickling_.remove(0, 1);
+    splitting_.remove(0, 1);
     // One byte to a pass of the event loop, so that the app reads each by itself.
-    if (!trickling_.isEmpty())
-        QMetaObject::invokeMethod(this, &Session::trickle, Qt::QueuedConnection);
+    if (!splitting_.isEmpty())
+        QMetaObject::invokeMethod(this, &Session::sendByteByByte, Qt::QueuedConnection);
+}
+
+void Session::trickle() {
+    if (!trickling_ || socket_.state() != QAbstractSocket::ConnectedState)
+        return;
+    socket_.write(trickling_());
+    socket_.flush();
 }
 
 } // namespace tendrel::standin

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 
 #include <deque>
+#include <functional>
 
 namespace tendrel {
 
@@ -20,6 +21,8 @@ public:
     Session(StandInServer& server, QTcpSocket& socket);
 
     void send(const Request& request, const Answer& answer);
+    /// Sends the next row of an answer that trickles.
+    void trickle();
 
 private:
     void read();
@@ -28,7 +31,7 @@ private:
     std::optional<QByteArrayList> unmask(const RawPacket& packet);
 
     void sendBatch();
-    void trickle();
+    void sendByteByByte();
 
     StandInServer& server_;
     QTcpSocket& socket_;
@@ -41,7 +44,10 @@ private:
     /// Each waits for a "continue", but for the first. The last holds the end of the answer.
     std::deque<QByteArray> batches_;
     QByteArray ending_;
-    QByteArray trickling_;
+    QByteArray splitting_;
+    /// What goes out again for each "continue" once the batches have gone: an answer that pages for ever.
+    std::deque<QByteArray> page_;
+    std::function<QByteArray()> trickling_;
     std::optional<Fault> fault_;
 };
 

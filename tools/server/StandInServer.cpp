@@ -99,6 +99,12 @@ void StandInServer::listen() {
     deployment_.port = listener_->serverPort();
 }
 
+void StandInServer::trickle() {
+    std::erase_if(sessions_, [](const QPointer<Session>& session) { return !session; });
+    for (const auto& session : sessions_)
+        session->trickle();
+}
+
 void StandInServer::closeConnections() {
     for (auto* socket : listener_->findChildren<QTcpSocket*>())
         socket->disconnectFromHost();
@@ -131,7 +137,7 @@ void StandInServer::accept() {
     while (auto* socket = listener_->nextPendingConnection()) {
         ++connectionCount_;
         // The socket owns its session, and the listener owns the socket.
-        new Session(*this, *socket);
+        sessions_.emplace_back(new Session(*this, *socket));
     }
 }
 
@@ -160,7 +166,7 @@ standin::Answer StandInServer::answerTo(const Request& request) {
     const auto [fault, afterRows, lasts] = planned->second.front();
     if (!lasts)
         planned->second.pop_front();
-    auto answer = fault == Fault::SplitBytes || afterRows > 0 ? carryOut(request) : Answer::single();
+    auto answer = standin::carriesOut(fault) || afterRows > 0 ? carryOut(request) : Answer::single();
     answer.fault = fault;
     answer.faultAfterRows = afterRows;
     return answer;

@@ -7,6 +7,7 @@
 #include "server/School.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <deque>
 #include <functional>
@@ -65,7 +66,8 @@ public:
     }
 
     /// Spoils the command's next answer; further calls spoil the ones after it. The command takes effect only if some
-    /// of its answer is to go out: with `Fault::SplitBytes`, or with `afterRows` above 0.
+    /// of its answer is to go out: with a fault that keeps the right answer, or with `afterRows` above 0, which counts
+    /// the rows that go out before a fault that cuts the answer short.
     void failNext(const QString& command, Fault fault, int afterRows = 0);
     /// Spoils every answer of the command in that way, until `mend`.
     void failAlways(const QString& command, Fault fault, int afterRows = 0);
@@ -74,6 +76,9 @@ public:
     /// The command's requests are received, but neither carried out nor answered until `release`.
     void hold(const QString& command);
     void release(const QString& command);
+
+    /// Sends the next row of every answer that `Fault::Trickles`.
+    void trickle();
 
     /// Closes every connection and refuses new ones, until `listen` opens the same port again.
     void stop();
@@ -119,6 +124,7 @@ private:
     QString messages_;
     int connectionCount_ = 0;
     std::unique_ptr<QTcpServer> listener_;
+    std::vector<QPointer<standin::Session>> sessions_;
 };
 
 namespace standin {

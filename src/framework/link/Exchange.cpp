@@ -11,18 +11,29 @@ void Exchange::begin(SendCommandVO request) {
     request_ = std::move(request);
     isUnfinished_ = true;
     isStoping_ = isMuted_ = false;
+    const auto [rows, time] = isGbk(request_.encode) ? TEXT_BOUND : BYTES_BOUND;
+    rowsLeft_ = rows;
+    bound_.cancel();
+    bound_ = runtime().setTimeout(*this, time, [this] { overran.emit(); });
     expectAnswer();
 }
 
 void Exchange::expectAnswer() {
+    reader_ = {};
     isSending_ = true;
     setDeadline(ANSWER_TIMEOUT);
 }
 
 void Exchange::receive(const QByteArray& bytes) {
+    if (!isUnfinished_)
+        return;
     reader_.append(bytes);
     bool hasCompletedOne = false;
-    while (auto event = reader_.next({packData_.mask(), request_.encode, request_.byteIdx})) {
+    // A handler may begin the next exchange, which starts with a reader of its own.
+    while (isUnfinished_) {
+        auto event = reader_.next({packData_.mask(), request_.encode, request_.byteIdx});
+        if (!event)
+            break;
         auto* package = std::get_if<ReplyReader::Package>(&*event);
         if (!package) {
             corrupted.emit();
@@ -32,13 +43,14 @@ void Exchange::receive(const QByteArray& bytes) {
         hasCompletedOne = true;
     }
     // A complete packet has set the deadline that follows it, whatever part of the next came with it.
-    if (!hasCompletedOne && reader_.isMidPacket())
+    if (isUnfinished_ && !hasCompletedOne && reader_.isMidPacket())
         setDeadline(DATA_TIMEOUT);
 }
 
 void Exchange::abort() {
     reader_ = {};
     deadline_.cancel();
+    bound_.cancel();
     isSending_ = false;
 }
 
@@ -53,14 +65,15 @@ void Exchange::handle(ReplyReader::Package package) {
 
     // At a batch end the request for the next batch, written while this package is delivered, sets the wait. Nothing
     // asks for it during a login, and that answer must then run out like any that stops, not wait for ever.
-    if (data.isEnd)
-        deadline_.cancel();
-    else
-        setDeadline(ROW_TIMEOUT);
-
     if (data.isEnd) {
+        deadline_.cancel();
+        bound_.cancel();
         isUnfinished_ = false;
         isSending_ = data.type == DataResultVO::ONE_BYTE_ERROR;
+    } else if (--rowsLeft_ < 0) {
+        return overran.emit();
+    } else {
+        setDeadline(ROW_TIMEOUT);
     }
     if (package.raisesError) {
         const Reply reply(data);
@@ -101,6 +114,7 @@ void Exchange::expire() {
     // The server holds this query open until it has news, so its silence is an answer.
     if (isUnfinished_ && !reader_.isMidPacket() && command() == CmdStr::QRY_REAL_TIME_INF_V2) {
         isUnfinished_ = isSending_ = false;
+        bound_.cancel();
         deliver({.isEnd = true, .type = DataResultVO::TIMED_OUT, .result = {"!!!"}});
     } else {
         timedOut.emit();

@@ -15,16 +15,28 @@ public:
     static constexpr Duration ROW_TIMEOUT = 20s;
     static constexpr Duration DATA_TIMEOUT = 15s;
 
+    /// However a server pages or trickles, one answer ends by these: above any real answer, and an answer read as
+    /// bytes is a download's, whose chunks come in their thousands and resume from the file.
+    struct Bound {
+        int rows;
+        Duration time;
+    };
+    static constexpr Bound TEXT_BOUND{20'000, 2min};
+    static constexpr Bound BYTES_BOUND{100'000, 10min};
+
     /// Packages go to the core of `connection`.
     Exchange(const Notifier& connection, const PackData& packData) : connection_(connection), packData_(packData) {}
 
     Signal<> corrupted;
     Signal<> timedOut;
+    /// The answer has gone past its bound.
+    Signal<> overran;
 
-    /// The request has been written.
+    /// The request is about to be written. Nothing that came before it belongs to its answer.
     void begin(SendCommandVO request);
-    /// The request for the next batch has been written.
+    /// The request for the next batch is about to be written.
     void expectAnswer();
+    /// Bytes that come while no answer runs answer nothing, and are dropped.
     void receive(const QByteArray& bytes);
     /// The connection has gone, and with it whatever had arrived in part.
     void abort();
@@ -57,6 +69,8 @@ private:
     DataResultVO lastPackage_;
     Subscription deadline_;
     Duration deadlineDue_{};
+    Subscription bound_;
+    int rowsLeft_ = 0;
     bool isUnfinished_ = false;
     bool isSending_ = false;
     bool isStoping_ = false;

@@ -10,7 +10,7 @@
 namespace tendrel {
 
 void GetSerTimeCommand::execute() {
-    sendRequest(CoreConst::REC_SER_TIME, {CmdStr::GET_HOST_DATE_TIME}, {.type = SendCommandVO::QUEUE});
+    sendRequest(Intent::Ask, CoreConst::REC_SER_TIME, {CmdStr::GET_HOST_DATE_TIME}, {.type = SendCommandVO::QUEUE});
 }
 
 void CheckSocketCommand::probe() {

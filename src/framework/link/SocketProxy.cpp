@@ -4,7 +4,6 @@
 #include "platform/messaging/Facade.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CoreConst.h"
-#include "shared/records/LoginVO.h"
 #include "shared/records/ToastVO.h"
 #include "shared/state/Global.h"
 #include "shared/util/Trace.h"
@@ -20,6 +19,10 @@ bool isAwaited(const LoginOptions& login) {
     return login.type == LoginVO::FROM_LOGIN_PAGE || login.updateType != LoginVO::NO_UPDATE;
 }
 
+bool isLogin(const SendCommandVO& request) {
+    return request.receiveNotification == CoreConst::VERIFY_LOGIN_RESULT;
+}
+
 } // namespace
 
 SocketProxy::SocketProxy(PackData& packData) : Proxy(NAME), packData_(packData) {
@@ -28,6 +31,7 @@ SocketProxy::SocketProxy(PackData& packData) : Proxy(NAME), packData_(packData) 
     socket_.closed.connect(*this, [this] { closeHandle(); });
     socket_.failed.connect(*this, [this] { errorHandle(); });
     exchange_.timedOut.connect(*this, [this] { timeOutHandle(); });
+    exchange_.overran.connect(*this, [this] { overrunHandle(); });
     exchange_.corrupted.connect(*this, [this] { dataErrorHandle(); });
 }
 
@@ -47,7 +51,7 @@ void SocketProxy::setServer(const QString& host, int port) {
 
 void SocketProxy::login(const LoginOptions& options) {
     if (options.type == LoginVO::FROM_LOGIN_PAGE)
-        wasLoginRejected_ = false;
+        wasLoginRejected_ = isSignedOut_ = false;
     if (!isConnecting_ || isAwaited(options))
         loginOptions_ = options;
     if (!isConnecting_)
@@ -70,8 +74,22 @@ void SocketProxy::close() {
 }
 
 void SocketProxy::loginAnswered() {
-    wasLoginRejected_ = false;
+    wasLoginRejected_ = isSignedOut_ = false;
     currentReconnectTimes_ = 0;
+}
+
+void SocketProxy::loginRefused(const LoginVO& login, bool isForGood) {
+    // The login page's own is asked again from there.
+    if (isAwaited({.type = login.type, .updateType = login.updateType}))
+        return loginAnswered();
+    if (isForGood) {
+        isSignedOut_ = true;
+        currentReconnectTimes_ = 0;
+        return failLastRequest();
+    }
+    // One of the attempts: the account is dropped, so the next is a first login.
+    lose();
+    tryRelogin();
 }
 
 void SocketProxy::loginRejected(const LoginOptions& retry) {
@@ -90,6 +108,8 @@ void SocketProxy::send(SendCommandVO request) {
     }
     if (isLoggedIn())
         sendHostCmd1N(std::move(request), fields);
+    else if (isSignedOut_)
+        deliverFailure(facade(), request);
     else
         cacheRequest(std::move(request));
 }
@@ -169,7 +189,7 @@ void SocketProxy::flush(SendCommandVO request, const QByteArrayList& fields) {
 }
 
 void SocketProxy::cacheRequest(SendCommandVO request) {
-    if (request.command() == CmdStr::CHK_PASSWD || request.receiveNotification == CoreConst::VERIFY_LOGIN_RESULT)
+    if (request.command() == CmdStr::CHK_PASSWD || isLogin(request))
         return;
     if (const auto displaced = std::exchange(lastRequest_, std::move(request)))
         deliverFailure(facade(), *displaced);
@@ -226,6 +246,19 @@ void SocketProxy::timeOutHandle() {
     sendNotification(CoreConst::SOCKET_TIME_OUT);
 }
 
+void SocketProxy::overrunHandle() {
+    traceStep("overrun");
+    auto overrun = exchange_.takeUnfinished();
+    // Sent again, it would run as long once more.
+    if (overrun)
+        overrun->wasCutOff = true;
+    close();
+    lose();
+    keepOrEnd(std::move(overrun));
+    tryRelogin();
+    sendNotification(CoreConst::SOCKET_TIME_OUT);
+}
+
 void SocketProxy::dataErrorHandle() {
     traceStep("data error");
     close();
@@ -248,7 +281,8 @@ void SocketProxy::lose() {
 }
 
 void SocketProxy::keepOrEnd(std::optional<SendCommandVO> cutOff) {
-    if (!cutOff)
+    // The next attempt makes a login of its own.
+    if (!cutOff || isLogin(*cutOff))
         return;
     // Ended only now that the connection is marked lost, so that what its requester sends next is kept for the
     // re-login.
@@ -264,6 +298,7 @@ void SocketProxy::tryRelogin(Retry retry) {
         sendNotification(CoreConst::TOAST, {"网络连接有问题"});
         currentReconnectTimes_ = 0;
         isError_ = wasLoginRejected_ = false;
+        failLastRequest();
         sendNotification(CoreConst::NETWORK_DISABLE);
         return;
     }

@@ -3,6 +3,7 @@
 #include "framework/link/Exchange.h"
 #include "platform/io/TcpClient.h"
 #include "shared/records/LinkNotices.h"
+#include "shared/records/LoginVO.h"
 
 namespace tendrel {
 
@@ -30,6 +31,9 @@ public:
     // How a login ended, as the login chain has judged it.
     void loginAnswered();
     void loginRejected(const LoginOptions& retry);
+    /// The server refused the account. `isForGood` when the credentials no longer hold, so that asking again would
+    /// be refused again.
+    void loginRefused(const LoginVO& login, bool isForGood);
     /// Later re-logins are plain ones, no longer repeats of the login page's.
     void B0LoginComplete() { loginOptions_ = {}; }
 
@@ -69,6 +73,7 @@ private:
     void closeHandle();
     void errorHandle();
     void timeOutHandle();
+    void overrunHandle();
     void dataErrorHandle();
     void drop();
     void lose();
@@ -88,6 +93,8 @@ private:
     bool isConnecting_ = false;
     bool isError_ = false;
     bool wasLoginRejected_ = false;
+    /// The server refused the account of a re-login for good: until the login page logs in, nothing will.
+    bool isSignedOut_ = false;
 };
 
 } // namespace tendrel

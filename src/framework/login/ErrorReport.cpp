@@ -53,7 +53,7 @@ void SharedSendErrorCommand::execute(const QString& error) {
     const auto driver = Global::stage ? Global::stage->driverInfo() : QString();
     const auto text = reportText({account.operId, account.userName}, error) + ";GPU状态：" + driver;
     const auto* title = Global::OS == OSType::ANDROID ? "Error" : "PC Error";
-    sendBackgroundRequest(CoreConst::REC_ERR_INFOR, {CmdStr::Send_FAQ_Info, operatorId(), title, text});
+    sendBackgroundRequest(Intent::Change, CoreConst::REC_ERR_INFOR, {CmdStr::Send_FAQ_Info, operatorId(), title, text});
 }
 
 } // namespace tendrel

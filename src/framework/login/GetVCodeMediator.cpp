@@ -25,13 +25,27 @@ void GetVCodeMediator::request(const QString& phoneNumber) {
     const auto& host = runtime().deployment().verificationHost;
     if (host.isEmpty())
         return;
-    auto& connection = connections_.emplace_back();
-    connection.connected.connect(*this, [&connection, phoneNumber] { connection.write(requestFor(phoneNumber)); });
-    connection.received.connect(*this, [this](const QByteArray& bytes) {
-        if (const auto code = fromGbk(bytes); code.size() == CODE_LENGTH)
-            sendNotification(TendrelConst::GET_VCODE_COMPLETE, code);
+    const auto exchange = exchanges_.emplace(exchanges_.end());
+    auto& connection = exchange->connection;
+    connection.connected.connect(*this, [this, exchange, phoneNumber] {
+        exchange->connection.write(requestFor(phoneNumber));
+        exchange->deadline = runtime().setTimeout(*this, ANSWER_TIMEOUT, [this, exchange] { end(exchange); });
     });
+    connection.received.connect(*this, [this, exchange](const QByteArray& bytes) {
+        const auto code = fromGbk(bytes);
+        if (code.size() != CODE_LENGTH)
+            return;
+        end(exchange);
+        sendNotification(TendrelConst::GET_VCODE_COMPLETE, code);
+    });
+    for (auto* ending : {&connection.closed, &connection.failed})
+        ending->connect(*this, [this, exchange] { end(exchange); });
     connection.connectTo(host, port_);
+}
+
+void GetVCodeMediator::end(Exchanges::iterator exchange) {
+    exchange->deadline.cancel();
+    exchanges_.erase(exchange);
 }
 
 } // namespace tendrel

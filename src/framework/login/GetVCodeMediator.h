@@ -2,6 +2,7 @@
 
 #include "platform/io/TcpClient.h"
 #include "platform/messaging/Mediator.h"
+#include "platform/runtime/Subscription.h"
 
 #include <list>
 
@@ -13,15 +14,24 @@ public:
     static constexpr auto NAME = "GetVCodeMediator";
     static constexpr Topic<QString> GET_VCODE{"GetVCodeMediatorgetVcode"};
     static constexpr Topic<QString> GOT_VCODE{"GetVCodeMediatorgotVcode"};
+    /// After the request has been written.
+    static constexpr Duration ANSWER_TIMEOUT = 30s;
 
     explicit GetVCodeMediator(quint16 port = 4113);
 
 private:
+    /// An earlier request's connection stays open until its code has come or its time is up, since it may still come.
+    struct Exchange {
+        TcpClient connection;
+        Subscription deadline;
+    };
+    using Exchanges = std::list<Exchange>;
+
     void request(const QString& phoneNumber);
+    void end(Exchanges::iterator exchange);
 
     quint16 port_;
-    /// An earlier request's connection stays open, since its code may still come.
-    std::list<TcpClient> connections_;
+    Exchanges exchanges_;
 };
 
 } // namespace tendrel

@@ -4,7 +4,6 @@
 #include "platform/io/Dates.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CoreConst.h"
-#include "shared/records/Reply.h"
 #include "shared/records/ToastVO.h"
 #include "shared/state/Global.h"
 #include "shared/stores/DataBaseProxy.h"
@@ -121,6 +120,12 @@ void LoginCommand::execute(const LoginVO& login) {
          .sendParameters = {CmdStr::CHK_PASSWD, login.userName, login.password, pack.key.dwRandomClient, ""}});
 }
 
+void VerifyLoginResultCommand::refuse(const Reply& reply) {
+    const bool isRefusal = reply.status().startsWith('M');
+    sendNotification(CoreConst::LOGIN_FAIL, isRefusal ? "" : "数据错误");
+    SocketProxy::instance().loginRefused(reply.para<LoginVO>(), reply.status() == CREDENTIALS_INVALID);
+}
+
 void VerifyLoginResultCommand::execute(const DataResultVO& package) {
     // Whatever the server sends between an accepted login and the next request answers nothing. The answer is its
     // end package: rows that a faulty server sends before it would each be judged as a login.
@@ -132,7 +137,7 @@ void VerifyLoginResultCommand::execute(const DataResultVO& package) {
     else if (package.type == DataResultVO::ONE_BYTE_ERROR || isWorthRepeating(reply))
         sendNotification(CoreConst::LOGIN_ERROR, reply.para<LoginVO>());
     else
-        sendNotification(CoreConst::LOGIN_FAIL, reply.status().startsWith('M') ? "" : "数据错误");
+        refuse(reply);
 }
 
 void LoginSuccessCommand::execute(const LoginVO& login) {
@@ -172,7 +177,6 @@ void LoginErrorCommand::execute(const LoginVO& login) {
 void LoginFailCommand::execute() {
     Global::player = nullptr;
     Global::setHasLogin(false);
-    SocketProxy::instance().loginAnswered();
     sendNotification(CoreConst::LOGIN_UNSUCCESSFUL);
 }
 

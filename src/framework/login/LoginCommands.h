@@ -3,11 +3,15 @@
 #include "platform/messaging/Notifier.h"
 #include "shared/records/DataResultVO.h"
 #include "shared/records/LoginVO.h"
+#include "shared/records/Reply.h"
 
 // The login chain of the background core, in the order in which its commands hand a login on.
 namespace tendrel {
 
 struct PackData;
+
+/// The status of a reply that says that the account's password no longer holds.
+inline constexpr auto CREDENTIALS_INVALID = "M10";
 
 /// An accepted login, and the record that its reply is to be applied to.
 struct LoginSettingVO {
@@ -21,8 +25,12 @@ struct LoginCommand final : Command {
 };
 
 /// Judges the reply.
-struct VerifyLoginResultCommand final : Command {
+class VerifyLoginResultCommand final : public Command {
+public:
     void execute(const DataResultVO& package);
+
+private:
+    void refuse(const Reply& reply);
 };
 
 /// Hands an accepted login on to be applied.

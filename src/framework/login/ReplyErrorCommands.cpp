@@ -1,5 +1,6 @@
 #include "framework/login/ReplyErrorCommands.h"
 
+#include "framework/login/LoginCommands.h"
 #include "framework/switching/SwitchScreenProxy.h"
 #include "platform/controls/Alert.h"
 #include "platform/messaging/Facade.h"
@@ -10,8 +11,6 @@
 
 namespace tendrel {
 namespace {
-
-constexpr auto CREDENTIALS_INVALID = "M10";
 
 void quit() {
     Global::isUserExit = true;

@@ -13,20 +13,18 @@ struct Gateway : Conversation {
     void download(const QString& path) { core.sendNotification(CoreConst::REQUEST_FILE_DATA, {.remotePath = path}); }
 
     const SendCommandVO silent{.type = SendCommandVO::SILENT};
-    int drops = 0;
-    const SendCommandVO countingDrops{.onDropped = [this] { ++drops; }};
     const std::vector<RemoteFileLoadVO>& downloads = record(CoreConst::REQUEST_FILE_DATA, background);
 };
 
 TEST_F(Gateway, RefusesASecondRequestButQueuesAnEssentialOne) {
     ask(FIRST, {ROWS});
-    ask(SECOND, {ECHO, "refused"}, countingDrops);
+    ask(SECOND, {ECHO, "refused"});
+    EXPECT_THAT(second, ElementsAre("lost"));
     download("ignored");
     ask(THIRD, {ECHO, "essential"}, {.essential = true});
     device.advance(500ms);
     EXPECT_EQ(first, allRows);
-    EXPECT_THAT(second, IsEmpty());
-    EXPECT_EQ(drops, 1);
+    EXPECT_THAT(second, ElementsAre("lost"));
     EXPECT_THAT(downloads, IsEmpty());
     EXPECT_THAT(third, ElementsAre("essential", "end"));
     EXPECT_FALSE(Global::isBusy);
@@ -49,7 +47,7 @@ TEST_F(Gateway, AnswersASecondSilentRequestWithBusy) {
     EXPECT_TRUE(Global::isBeating);
     device.settle();
     EXPECT_FALSE(Global::isBeating);
-    ASSERT_THAT(second, ElementsAre("failed"));
+    ASSERT_THAT(second, ElementsAre("refused"));
     EXPECT_EQ(packages[0].type, "busy");
     EXPECT_THAT(server.commands(), ElementsAre(ROWS));
 }
@@ -73,14 +71,14 @@ TEST_F(Gateway, HoldsOneRequestAndTheLastDownloadBackBehindASilentRequest) {
     download("replaced");
     download("last");
     ask(SECOND, {ECHO, "held back"});
-    ask(THIRD, {ECHO, "refused"}, countingDrops);
+    ask(THIRD, {ECHO, "refused"});
     device.settle();
     EXPECT_THAT(downloads, IsEmpty());
 
     server.release(ECHO);
     device.settle();
     EXPECT_THAT(second, ElementsAre("held back", "end"));
-    EXPECT_EQ(drops, 1);
+    EXPECT_THAT(third, ElementsAre("lost"));
     ASSERT_THAT(downloads, SizeIs(1));
     EXPECT_EQ(downloads[0].remotePath, "last");
 

@@ -18,6 +18,19 @@ struct Connection : Conversation {
         EXPECT_EQ(counter, before + 1);
     }
 
+    /// After an answer that was given up: the gateway is free, and the next request goes out once the link is back.
+    void expectToGoOnWithoutResending(const QString& givenUp) {
+        EXPECT_FALSE(Global::isBusy);
+        second.clear();
+        ask(SECOND, {ECHO, "next"});
+        expectAfter(3s, relogins);
+        EXPECT_THAT(second, ElementsAre("next", "end"));
+        EXPECT_THAT(server.requests(givenUp), SizeIs(1));
+    }
+
+    /// Just inside the wait between rows.
+    static constexpr Duration ROW_WAIT = Exchange::ROW_TIMEOUT - 1s;
+
     const int& timeOuts = count(CoreConst::SOCKET_TIME_OUT);
     const int& relogins = count(CoreConst::RELOGIN_COMPLETE);
 };
@@ -35,7 +48,7 @@ TEST_F(Connection, ResendsAfterALossWithoutRepeatingRows) {
     for (const auto fault : {Fault::Close, Fault::Garbage}) {
         first.clear();
         server.failNext(ROWS, fault, 3);
-        ask(FIRST, {ROWS});
+        ask(FIRST, {ROWS}, streamed());
         device.settle();
         EXPECT_THAT(first, ElementsAre("a", "b", "c"));
         expectAfter(3s, relogins);
@@ -51,7 +64,7 @@ TEST_F(Connection, ResendsEveryRequestOnceHoweverOftenTheLinkIsLost) {
         ask(FIRST, {ECHO, "late"});
         server.failNext(ECHO, Fault::Close);
         device.advance(2min);
-        EXPECT_THAT(first, ElementsAre("failed"));
+        EXPECT_THAT(first, ElementsAre("lost"));
 
         first.clear();
         server.failNext(ECHO, fault);
@@ -59,6 +72,33 @@ TEST_F(Connection, ResendsEveryRequestOnceHoweverOftenTheLinkIsLost) {
         device.advance(2min);
         EXPECT_THAT(first, ElementsAre("late", "end"));
     }
+}
+
+TEST_F(Connection, StartsEachAnswerCleanWhateverCameAfterTheLastEnd) {
+    bool asksFromTheHandler = false;
+    core.listen(*this, FIRST, [&] {
+        if (asksFromTheHandler)
+            ask(SECOND, {ECHO, "next"});
+    });
+    for (const auto fault : {Fault::EndTwice, Fault::StrayBytes}) {
+        for (const bool fromTheHandler : {true, false}) {
+            SCOPED_TRACE(testing::Message() << int(fault) << (fromTheHandler ? " from the handler" : " afterwards"));
+            first.clear();
+            second.clear();
+            server.forgetRequests();
+            asksFromTheHandler = fromTheHandler;
+            server.failNext(ROWS, fault);
+            ask(FIRST, {ROWS});
+            device.settle();
+            if (!fromTheHandler)
+                ask(SECOND, {ECHO, "next"});
+            device.settle();
+            EXPECT_EQ(first, allRows);
+            EXPECT_THAT(second, ElementsAre("next", "end"));
+            EXPECT_THAT(server.commands(), ElementsAre(ROWS, ECHO));
+        }
+    }
+    EXPECT_EQ(relogins, 0);
 }
 
 TEST_F(Connection, WaitsThirtySecondsForAnAnswerOrABatchAndTwentyBetweenRows) {
@@ -75,7 +115,7 @@ TEST_F(Connection, WaitsThirtySecondsForAnAnswerOrABatchAndTwentyBetweenRows) {
 TEST_F(Connection, CountsTheTwentySecondsFromARowThatCameLate) {
     server.failNext(ROWS, Fault::Silence, 1);
     server.hold(ROWS);
-    ask(FIRST, {ROWS});
+    ask(FIRST, {ROWS}, streamed());
     device.advance(25s);
     server.release(ROWS);
     device.settle();
@@ -85,7 +125,7 @@ TEST_F(Connection, CountsTheTwentySecondsFromARowThatCameLate) {
 
 TEST_F(Connection, CountsTwentySecondsFromARowThatPartOfTheNextPacketFollowed) {
     server.failNext(ROWS, Fault::Truncated, 1);
-    ask(FIRST, {ROWS});
+    ask(FIRST, {ROWS}, streamed());
     device.settle();
     ASSERT_THAT(first, ElementsAre("a"));
     expectAfter(20s, timeOuts);
@@ -112,9 +152,9 @@ TEST_F(Connection, EndsARequestThatIsLostAgainAfterItsResendAndGoesOn) {
 
         // One deadline, the reconnection, and the deadline of the resend.
         device.advance(deadline + 3s + deadline - 1ms);
-        EXPECT_THAT(first, Not(Contains("failed")));
+        EXPECT_THAT(first, Not(Contains("lost")));
         device.advance(1ms);
-        EXPECT_EQ(first, allRows.first(afterRows) << "failed");
+        EXPECT_EQ(first, allRows.first(afterRows) << "lost");
         EXPECT_THAT(server.requests(ROWS), SizeIs(2));
         EXPECT_FALSE(Global::isBusy);
 
@@ -143,6 +183,53 @@ TEST_F(Connection, UsesUpItsAttemptsOnAServerThatBreaksEveryLogin) {
     EXPECT_TRUE(device.isIdle());
 }
 
+TEST_F(Connection, GivesUpAnAnswerThatPagesForEverAtItsBoundInRowsAndGoesOn) {
+    constexpr auto PAGES = "TEST.Pages";
+    std::vector<Fields> rows(200, {"row"});
+    auto pages = Answer::rows(rows);
+    pages.batchSize = int(rows.size());
+    server.on(PAGES, pages);
+    const auto& bytes = record(THIRD, background);
+    background.listen(*this, THIRD, [this](const DataResultVO& package) {
+        if (package.isBreak)
+            background.sendNotification(CoreConst::CONTINUE_SEND_REQUEST);
+    });
+    const struct {
+        std::function<void()> send;
+        std::function<bool()> isLost;
+        Exchange::Bound bound;
+    } requests[] = {
+        {[this] { ask(FIRST, {PAGES}); }, [this] { return first.size() == 201 && first.back() == "lost"; },
+         Exchange::TEXT_BOUND},
+        {[this] { sendBackgroundRequest(Intent::Ask, THIRD, {PAGES}, streamed({.encode = SendCommandVO::AS_BYTES})); },
+         [&] { return Reply(bytes.back()).outcome() == Outcome::Lost; }, Exchange::BYTES_BOUND},
+    };
+    for (const auto& [send, isLost, bound] : requests) {
+        server.forgetRequests();
+        server.failNext(PAGES, Fault::PagesForever);
+        send();
+        device.settle();
+        EXPECT_TRUE(isLost());
+        EXPECT_EQ(server.messages().size(), bound.rows / std::ssize(rows));
+        expectToGoOnWithoutResending(PAGES);
+    }
+}
+
+TEST_F(Connection, GivesUpAnAnswerThatTricklesAtItsBoundInTimeAndGoesOn) {
+    server.failNext(ROWS, Fault::Trickles);
+    ask(FIRST, {ROWS}, streamed());
+    Duration waited = 0s;
+    for (; waited + ROW_WAIT < Exchange::TEXT_BOUND.time; waited += ROW_WAIT) {
+        device.advance(ROW_WAIT);
+        server.trickle();
+    }
+    device.advance(Exchange::TEXT_BOUND.time - waited - 1ms);
+    EXPECT_THAT(first, AllOf(SizeIs(5), Not(Contains("lost"))));
+    device.advance(1ms);
+    EXPECT_EQ(first.back(), "lost");
+    expectToGoOnWithoutResending(ROWS);
+}
+
 TEST_F(Connection, TakesSilenceAsTheAnswerOfTheRealTimeQuery) {
     const auto& packages = record(FIRST);
     server.failNext(CmdStr::QRY_REAL_TIME_INF_V2, Fault::Silence);
@@ -154,17 +241,19 @@ TEST_F(Connection, TakesSilenceAsTheAnswerOfTheRealTimeQuery) {
     EXPECT_EQ(timeOuts, 0);
 }
 
-TEST_F(Connection, BacksOffTenTimesThenGivesUpUntilAskedAgain) {
+TEST_F(Connection, BacksOffTenTimesThenEndsTheKeptRequestAndGivesUpUntilAskedAgain) {
     const int& failures = count(CoreConst::NETWORK_ERROR);
     const int& surrenders = count(CoreConst::NETWORK_DISABLE);
     server.stop();
     device.settle();
-    ask(FIRST, {ECHO, "kept"});
+    change(FIRST, {ECHO, "kept"});
     for (int attempt = 1; attempt <= 10; ++attempt) {
         EXPECT_EQ(surrenders, 0);
         expectAfter(attempt * 3s, failures);
     }
     EXPECT_EQ(surrenders, 1);
+    EXPECT_THAT(first, ElementsAre("lost"));
+    EXPECT_FALSE(Global::isBusy);
     EXPECT_EQ(toasts, QStringList(10, "网络故障") << "网络连接有问题");
     EXPECT_TRUE(device.isIdle());
 
@@ -172,7 +261,10 @@ TEST_F(Connection, BacksOffTenTimesThenGivesUpUntilAskedAgain) {
     device.settle();
     server.listen();
     expectAfter(3s, relogins);
-    EXPECT_THAT(first, ElementsAre("kept", "end"));
+    ask(SECOND, {ECHO, "next"});
+    device.settle();
+    EXPECT_THAT(second, ElementsAre("next", "end"));
+    EXPECT_THAT(server.requests(ECHO), SizeIs(1));
 }
 
 TEST_F(Connection, GivesAConnectTenSecondsAndThenTriesAgain) {
@@ -195,7 +287,7 @@ TEST_F(Connection, ShowsAnErrorStatusAndGoesOn) {
     device.settle();
     ask(SECOND, {ROWS});
     device.settle();
-    EXPECT_THAT(first, ElementsAre("a", "failed"));
+    EXPECT_THAT(first, ElementsAre("a", "refused"));
     EXPECT_THAT(toasts, ElementsAre(Answer::FAULT_MESSAGE));
     EXPECT_EQ(second, allRows);
     EXPECT_EQ(relogins, 0);
@@ -206,9 +298,9 @@ TEST_F(Connection, DeliversTheOneByteErrorWithoutFieldsAndReconnectsForTheNextRe
     server.failNext(ROWS, Fault::OneByteError, 1);
     ask(FIRST, {ROWS});
     device.settle();
-    ASSERT_THAT(first, ElementsAre("a", "failed"));
-    EXPECT_FALSE(packages[1].isErr);
-    EXPECT_THAT(packages[1].result, IsEmpty());
+    ASSERT_THAT(first, ElementsAre("a", "refused"));
+    EXPECT_FALSE(packages[0].isErr);
+    EXPECT_THAT(packages[0].result, IsEmpty());
 
     ask(SECOND, {ECHO, "next"});
     device.settle();
@@ -232,7 +324,7 @@ TEST_F(Connection, AnswersTheBackgroundCoreInBytesPastTheGateway) {
     const auto& packages = record(FIRST, background);
     server.on("TEST.Chunk", Answer::single({QByteArray("\0\xff", 2)}));
     server.failNext("TEST.Chunk", Fault::Close);
-    sendBackgroundRequest(FIRST, {"TEST.Chunk"}, {.para = 7, .encode = SendCommandVO::AS_BYTES});
+    sendBackgroundRequest(Intent::Ask, FIRST, {"TEST.Chunk"}, {.para = 7, .encode = SendCommandVO::AS_BYTES});
     EXPECT_FALSE(Global::isBusy);
     device.advance(3s);
     ASSERT_THAT(packages, SizeIs(1));
@@ -244,7 +336,7 @@ TEST_F(Connection, FailsAKeptRequestThatAnotherDisplaces) {
     const auto& displaced = record(THIRD, background);
     server.closeConnections();
     device.settle();
-    sendBackgroundRequest(THIRD, {ECHO, "displaced"});
+    sendBackgroundRequest(Intent::Change, THIRD, {ECHO, "displaced"});
     ask(FIRST, {ECHO, "kept"});
     expectAfter(3s, relogins);
 
@@ -253,7 +345,7 @@ TEST_F(Connection, FailsAKeptRequestThatAnotherDisplaces) {
 }
 
 TEST_F(Connection, AsksForNoFurtherBatchOfACancelledAnswer) {
-    ask(FIRST, {ROWS});
+    ask(FIRST, {ROWS}, streamed());
     SocketProxy::instance().cancelDownload();
     device.settle();
     EXPECT_THAT(first, ElementsAre("a", "b"));

@@ -22,7 +22,15 @@ struct Conversation : SignedInTest {
     }
 
     void ask(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {}) {
-        sendRequest(*this, replyTo, std::move(fields), std::move(options));
+        sendRequest(*this, Intent::Ask, replyTo, std::move(fields), std::move(options));
+    }
+    void change(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {}) {
+        sendRequest(*this, Intent::Change, replyTo, std::move(fields), std::move(options));
+    }
+    /// For a test of what comes before the end.
+    static SendCommandVO streamed(SendCommandVO options = {}) {
+        options.rows = Rows::AsTheyCome;
+        return options;
     }
 
     const QStringList allRows{"a", "b", "c", "d", "e", "end"};

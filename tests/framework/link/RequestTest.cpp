@@ -1,11 +1,110 @@
 #include "framework/link/Conversation.h"
+#include "shared/state/Global.h"
 
 namespace tendrel {
 namespace {
 
 struct Requests : Conversation {
+    /// Each call of the handler: a row as its field 1, an end as the rows that it carries, its outcome and field 1.
+    QStringList& calls(Topic<DataResultVO> replyTo) {
+        const auto lines = std::make_shared<QStringList>();
+        core.listen(*this, replyTo, [lines](const Reply& reply) {
+            if (reply.isRow())
+                return lines->append(reply.text(1));
+            QStringList rows;
+            for (const Reply row : reply.rows())
+                rows.append(row.text(1));
+            const char* outcome = reply.outcome() == Outcome::Succeeded ? "succeeded"
+                                  : reply.outcome() == Outcome::Lost    ? "lost"
+                                                                        : "refused";
+            lines->append(QString("[%1] %2 %3").arg(rows.join(' '), outcome, reply.text(1)).trimmed());
+        });
+        return *lines;
+    }
+
+    static constexpr auto SINGLE = "TEST.Single";
     Scope otherSender;
 };
+
+TEST_F(Requests, AreAnsweredOnceAtTheirEndHoweverTheAnswerGoes) {
+    server.on(SINGLE, Answer::single({"only"}));
+    const struct {
+        const char* what;
+        std::function<void(Requests&)> send;
+        QStringList calls;
+    } cases[] = {
+        {"rows, then a good end", [](Requests& t) { t.ask(FIRST, {ROWS}); }, {"[a b c d e] succeeded"}},
+        {"rows, then a failing end",
+         [](Requests& t) {
+             t.server.failNext(ROWS, Fault::ErrorStatus, 3);
+             t.change(FIRST, {ROWS});
+         },
+         {QString("[a b c] refused ") + Answer::FAULT_MESSAGE}},
+        {"rows, then silence, twice",
+         [](Requests& t) {
+             t.server.failAlways(ROWS, Fault::Silence, 3);
+             t.ask(FIRST, {ROWS});
+         },
+         {"[a b c] lost"}},
+        {"the end twice",
+         [](Requests& t) {
+             t.server.failNext(ROWS, Fault::EndTwice);
+             t.ask(FIRST, {ROWS});
+         },
+         {"[a b c d e] succeeded"}},
+        {"a single reply where rows were expected", [](Requests& t) { t.ask(FIRST, {SINGLE}); }, {"[] succeeded only"}},
+        {"rows as they come",
+         [](Requests& t) { t.ask(FIRST, {ROWS}, streamed()); },
+         {"a", "b", "c", "d", "e", "[] succeeded"}},
+        {"rows as they come, then a failing end",
+         [](Requests& t) {
+             t.server.failNext(ROWS, Fault::ErrorStatus, 1);
+             t.ask(FIRST, {ROWS}, streamed());
+         },
+         {"a", QString("[] refused ") + Answer::FAULT_MESSAGE}},
+        {"refused by the gateway while another runs",
+         [](Requests& t) {
+             t.ask(SECOND, {ROWS});
+             t.change(FIRST, {ECHO, "refused"});
+         },
+         {"[] lost"}},
+        {"dropped by the silent queue as a twin",
+         [](Requests& t) {
+             const SendCommandVO unique{.type = SendCommandVO::QUEUE | SendCommandVO::UNIQUE};
+             t.ask(FIRST, {ECHO, "first"}, unique);
+             t.ask(FIRST, {ECHO, "twin"}, unique);
+         },
+         {"[] lost", "[first] succeeded"}},
+    };
+    auto& received = calls(FIRST);
+    for (const auto& [what, send, expected] : cases) {
+        SCOPED_TRACE(what);
+        server.mend(ROWS);
+        received.clear();
+        send(*this);
+        device.advance(2min);
+        EXPECT_EQ(received, expected);
+        EXPECT_FALSE(Global::isBusy);
+
+        // Whatever became of it, the link is ready for the next.
+        second.clear();
+        ask(SECOND, {ECHO, "next"});
+        device.advance(1min);
+        EXPECT_THAT(second, ElementsAre("next", "end"));
+    }
+}
+
+TEST_F(Requests, OfASenderThatHasGoneAreAnsweredToNobody) {
+    auto& received = calls(FIRST);
+    for (const auto intent : {Intent::Ask, Intent::Change}) {
+        Scope screen;
+        sendRequest(screen, intent, FIRST, {ECHO, "unheard"});
+        screen.clear();
+        device.settle();
+    }
+    EXPECT_THAT(received, IsEmpty());
+    EXPECT_THAT(server.requests(ECHO), SizeIs(2));
+}
 
 TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarks) {
     for (const auto* text : {u"问😀题", u"𠀀", u"✓"})
@@ -13,7 +112,7 @@ TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarks) {
     sendRequest(*this, Intent::Change, FIRST, {ECHO, "王小明①"});
     device.settle();
     EXPECT_THAT(server.requests(ECHO), SizeIs(1));
-    EXPECT_THAT(first, ElementsAre("failed", "failed", "failed", "王小明①", "end"));
+    EXPECT_THAT(first, ElementsAre("lost", "lost", "lost", "王小明①", "end"));
 }
 
 TEST_F(Requests, GoOutOnceFromOneSenderUntilTheirAnswerHasCome) {

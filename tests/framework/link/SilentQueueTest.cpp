@@ -4,11 +4,7 @@ namespace tendrel {
 namespace {
 
 struct SilentQueue : Conversation {
-    SendCommandVO queued(unsigned bits = 0) {
-        return {.type = SendCommandVO::QUEUE | bits, .onDropped = [this] { ++drops; }};
-    }
-
-    int drops = 0;
+    static SendCommandVO queued(unsigned bits = 0) { return {.type = SendCommandVO::QUEUE | bits}; }
 };
 
 TEST_F(SilentQueue, SendsOneAfterAnotherWhateverEachEndsWith) {
@@ -18,7 +14,7 @@ TEST_F(SilentQueue, SendsOneAfterAnotherWhateverEachEndsWith) {
     ask(THIRD, {ECHO, "three"}, queued());
     device.settle();
     EXPECT_EQ(first, allRows);
-    EXPECT_THAT(second, ElementsAre("failed"));
+    EXPECT_THAT(second, ElementsAre("refused"));
     EXPECT_THAT(third, ElementsAre("three", "end"));
     EXPECT_TRUE(device.isIdle());
 }
@@ -43,15 +39,14 @@ TEST_F(SilentQueue, TriesEveryHalfSecondWhileTheGatewayIsBusy) {
 
 TEST_F(SilentQueue, DropsAUniqueRequestOnlyWhileItsTwinIsAwaited) {
     Scope leavingScreen;
-    sendRequest(leavingScreen, FIRST, {ECHO, "gone"}, queued(SendCommandVO::UNIQUE));
+    sendRequest(leavingScreen, Intent::Ask, FIRST, {ECHO, "gone"}, queued(SendCommandVO::UNIQUE));
     ask(FIRST, {ECHO, "twin"}, queued(SendCommandVO::UNIQUE));
     leavingScreen.clear();
     ask(FIRST, {ECHO, "successor"}, queued(SendCommandVO::UNIQUE));
     device.settle();
     ask(FIRST, {ECHO, "again"}, queued(SendCommandVO::UNIQUE));
     device.settle();
-    EXPECT_THAT(first, ElementsAre("successor", "end", "again", "end"));
-    EXPECT_EQ(drops, 1);
+    EXPECT_THAT(first, ElementsAre("lost", "successor", "end", "again", "end"));
 }
 
 TEST_F(SilentQueue, DropsOtherScreenRequestsButNotEssentialOnesNorTheHandlersOwn) {
@@ -63,8 +58,7 @@ TEST_F(SilentQueue, DropsOtherScreenRequestsButNotEssentialOnesNorTheHandlersOwn
     ask(SECOND, {ECHO, "dropped"}, queued(SendCommandVO::SCREEN));
     ask(SECOND, {ECHO, "plain"}, queued());
     device.settle();
-    EXPECT_THAT(second, ElementsAre("plain", "end", "handler's", "end"));
-    EXPECT_EQ(drops, 1);
+    EXPECT_THAT(second, ElementsAre("lost", "plain", "end", "handler's", "end"));
 
     ask(THIRD, {ECHO, "head"}, queued(SendCommandVO::SCREEN));
     ask(THIRD, {ECHO, "essential"}, {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
@@ -74,22 +68,21 @@ TEST_F(SilentQueue, DropsOtherScreenRequestsButNotEssentialOnesNorTheHandlersOwn
 
 TEST_F(SilentQueue, GivesAScreenItsOwnAnswerAndNotThatOfItsPredecessor) {
     Scope screen;
-    sendRequest(screen, FIRST, {ECHO, "old"}, queued(SendCommandVO::SCREEN));
-    sendRequest(screen, FIRST, {ROWS}, queued(SendCommandVO::SCREEN));
+    sendRequest(screen, Intent::Ask, FIRST, {ECHO, "old"}, queued(SendCommandVO::SCREEN));
+    sendRequest(screen, Intent::Ask, FIRST, {ROWS}, queued(SendCommandVO::SCREEN));
     screen.clear();
-    sendRequest(screen, FIRST, {ECHO, "new"}, queued(SendCommandVO::SCREEN));
+    sendRequest(screen, Intent::Ask, FIRST, {ECHO, "new"}, queued(SendCommandVO::SCREEN));
     device.settle();
     EXPECT_THAT(first, ElementsAre("new", "end"));
     EXPECT_THAT(server.commands(), ElementsAre(ECHO, ECHO));
-    EXPECT_EQ(drops, 0);
 }
 
 TEST_F(SilentQueue, SendsNoQueryWhoseSenderHasGoneButEveryOtherRequest) {
     ask(FIRST, {ROWS}, queued());
     Scope screen;
-    const SendCommandVO screenData{.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .isQuery = true};
-    sendRequest(screen, SECOND, {ECHO, "unheard query"}, screenData);
-    sendRequest(screen, SECOND, {ECHO, "order"}, {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+    const SendCommandVO screenData{.type = SendCommandVO::QUEUE_SCREEN, .essential = true};
+    sendRequest(screen, Intent::Ask, SECOND, {ECHO, "unheard query"}, screenData);
+    sendRequest(screen, Intent::Change, SECOND, {ECHO, "order"}, screenData);
     screen.clear();
     ask(THIRD, {ECHO, "query"}, screenData);
     device.settle();
@@ -107,7 +100,7 @@ TEST_F(SilentQueue, KeepsWhatIsQueuedAfterACleanUp) {
     core.sendNotification(CoreConst::CLEAN_SILENT_REQUESTS);
     ask(SECOND, {ECHO, "newer"}, queued());
     device.settle();
-    EXPECT_THAT(second, ElementsAre("newer", "end"));
+    EXPECT_THAT(second, ElementsAre("lost", "newer", "end"));
 }
 
 TEST_F(SilentQueue, GoesOnAfterARequestThatIsTooBigAndAfterAHandlerThatThrows) {
@@ -117,9 +110,9 @@ TEST_F(SilentQueue, GoesOnAfterARequestThatIsTooBigAndAfterAHandlerThatThrows) {
     ask(THIRD, {ECHO, "after"}, queued());
     device.settle();
     EXPECT_EQ(first, allRows);
-    EXPECT_THAT(second, ElementsAre("failed"));
+    EXPECT_THAT(second, ElementsAre("lost"));
     EXPECT_THAT(third, ElementsAre("after", "end"));
-    EXPECT_THAT(device.takeUncaughtErrors(), AllOf(SizeIs(7), Contains(HasText("data is too big!!!!!"))));
+    EXPECT_THAT(device.takeUncaughtErrors(), AllOf(SizeIs(2), Contains(HasText("data is too big!!!!!"))));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "framework/login/LoginCommands.h"
 #include "platform/io/Files.h"
 #include "server/commands/Logins.h"
 #include "shared/names/CmdStr.h"
@@ -182,13 +183,95 @@ TEST_F(Login, OfThePageFailsTheKeptRequestSoThatItsOwnGetThrough) {
     const auto& early = answer(EARLY);
     const auto& pages = answer(PAGES);
     core.listen(*this, CoreConst::LOGIN_SETTING_COMPLETE, [&] {
-        sendRequest(*this, PAGES, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
+        sendRequest(*this, Intent::Ask, PAGES, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
     });
-    sendRequest(*this, EARLY, {"TEST.TooEarly"});
+    sendRequest(*this, Intent::Ask, EARLY, {"TEST.TooEarly"});
     startLogin();
-    EXPECT_THAT(early, ElementsAre("failed"));
+    EXPECT_THAT(early, ElementsAre("lost"));
     EXPECT_THAT(pages, ElementsAre("end"));
     EXPECT_THAT(server.commands(), ElementsAre(CmdStr::CHK_PASSWD, CmdStr::GET_BOSS_PARAM));
+}
+
+TEST_F(Login, OfAReconnectionLeadsSomewhereInAStatedTimeWhateverTheServerAnswers) {
+    constexpr auto ECHO = "TEST.Echo";
+    constexpr Topic<DataResultVO> KEPT{"kept"};
+    server.on(ECHO, [](const standin::Request& request) { return Answer::rows({{request.text(1)}}); });
+    auto& kept = answer(KEPT);
+    const int& surrenders = count(CoreConst::NETWORK_DISABLE);
+    const auto refuse = [this](const QString& status, int times = 1) {
+        return [=, this] { server.state<Logins>().refuse(status, times); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> fault;
+        Duration until;
+        QStringList kept;
+        QStringList logins;
+    } cases[] = {
+        {"accepted", [] {}, 3s, {"kept", "end"}, {"repeat"}},
+        // The credentials are gone: nothing but the login page can log in again.
+        {"refused for good", refuse("M10"), 3s, {"lost"}, {"repeat"}},
+        {"refused", refuse("M05"), 3s + 6s, {"kept", "end"}, {"repeat", "first"}},
+        {"refused every time",
+         refuse("M05", Logins::ALWAYS),
+         165s,
+         {"lost"},
+         QStringList{"repeat"} + QStringList(9, "first")},
+        {"an error status", refuse("E01"), 3s, {"kept", "end"}, {"repeat", "first"}},
+        {"the one-byte error",
+         [this] { server.failNext(CmdStr::CHK_PASSWD, Fault::OneByteError); },
+         3s,
+         {"kept", "end"},
+         {"repeat", "first"}},
+        {"silence",
+         [this] { server.failNext(CmdStr::CHK_PASSWD, Fault::Silence); },
+         3s + 30s + 6s,
+         {"kept", "end"},
+         {"repeat", "repeat"}},
+        {"a close",
+         [this] { server.failNext(CmdStr::CHK_PASSWD, Fault::Close); },
+         3s + 6s,
+         {"kept", "end"},
+         {"repeat", "repeat"}},
+    };
+    for (const auto& [what, fault, until, expected, reloginsSeen] : cases) {
+        SCOPED_TRACE(what);
+        server.state<Logins>().stopRefusing();
+        startLogin();
+        server.forgetRequests();
+        kept.clear();
+
+        fault();
+        server.closeConnections();
+        device.settle();
+        sendRequest(*this, Intent::Change, KEPT, {ECHO, "kept"});
+        device.advance(until - 1ms);
+        EXPECT_THAT(kept, IsEmpty());
+        device.advance(1ms);
+        EXPECT_EQ(kept, expected);
+        EXPECT_EQ(logins(), reloginsSeen);
+        EXPECT_FALSE(Global::isBusy);
+
+        device.advance(10min);
+        EXPECT_EQ(logins(), reloginsSeen);
+        EXPECT_TRUE(device.isIdle());
+    }
+    EXPECT_EQ(surrenders, 1);
+}
+
+TEST_F(Login, RefusedForGoodEndsEveryRequestAtOnceUntilThePageLogsInAgain) {
+    constexpr Topic<DataResultVO> LATER{"later"};
+    const auto& later = answer(LATER);
+    startLogin();
+    server.state<Logins>().refuse(CREDENTIALS_INVALID, 1);
+    loseConnection();
+    sendRequest(*this, Intent::Ask, LATER, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
+    EXPECT_THAT(later, ElementsAre("lost"));
+
+    startLogin();
+    sendRequest(*this, Intent::Ask, LATER, {CmdStr::GET_BOSS_PARAM, "TENDRELVER"});
+    device.settle();
+    EXPECT_THAT(later, ElementsAre("lost", "end"));
 }
 
 TEST(LoginTrace, NeverHoldsThePassword) {

@@ -30,6 +30,11 @@ std::vector<Logins::Ticket> Logins::ticketsFor(const PackHead& head) const {
 }
 
 Answer Logins::logIn(const Request& request) {
+    if (refusal_.timesLeft != 0) {
+        if (refusal_.timesLeft > 0)
+            --refusal_.timesLeft;
+        return Answer::error(REFUSAL_MESSAGE, refusal_.status);
+    }
     if (request.text(1) != settings_.user || request.text(2) != settings_.password)
         return Answer::error("用户名或密码错误", "M10");
 

@@ -15,6 +15,9 @@ public:
     static constexpr int OPERATOR_ID_FIELD = 1;
     static constexpr int SERVER_KEY_FIELD = 12;
 
+    static constexpr int ALWAYS = -1;
+    static constexpr auto REFUSAL_MESSAGE = "暂时不能登录";
+
     /// What a login is masked with.
     struct Ticket {
         RandomKeyData key;
@@ -29,6 +32,9 @@ public:
 
     /// As after a restart of the server: the next repeat login is answered with "E".
     void forgetTickets() { tickets_.clear(); }
+    /// Refuses the next `times` logins with this status, or every one with `ALWAYS`, however right their password.
+    void refuse(const QString& status, int times = ALWAYS) { refusal_ = {status, times}; }
+    void stopRefusing() { refusal_ = {}; }
     static bool isRepeat(const PackHead& head) { return head.dwOperID != 0; }
 
 private:
@@ -36,6 +42,11 @@ private:
     /// Old ones stay good, because the app may never have received the reply that brought the next.
     std::vector<Ticket> tickets_;
     quint32 loginCount_ = 0;
+    struct Refusal {
+        QString status;
+        int timesLeft = 0;
+    };
+    Refusal refusal_;
 };
 
 } // namespace tendrel::standin
