@@ -54,11 +54,6 @@ bool isSendable(Facade& core, const SendCommandVO& request) {
     return false;
 }
 
-SendCommandVO asBefore(SendCommandVO options) {
-    options.rows = Rows::AsTheyCome;
-    return options;
-}
-
 } // namespace
 
 void sendRequest(const Owner& sender, Intent intent, Topic<DataResultVO> replyTo, Fields fields,
@@ -82,20 +77,6 @@ void sendBackgroundRequest(Intent intent, Topic<DataResultVO> replyTo, Fields fi
     auto& background = Facade::getInstance(CoreConst::BACKGROUND);
     if (isSendable(background, request))
         background.sendNotification(CoreConst::SEND_1N, std::move(request));
-}
-
-void sendRequest(const Owner& sender, Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
-    const auto intent = options.isQuery ? Intent::Ask : Intent::Change;
-    sendRequest(sender, intent, replyTo, std::move(fields), asBefore(std::move(options)));
-}
-
-void sendRequest(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
-    const auto intent = options.isQuery ? Intent::Ask : Intent::Change;
-    sendRequest(intent, replyTo, std::move(fields), asBefore(std::move(options)));
-}
-
-void sendBackgroundRequest(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) {
-    sendBackgroundRequest(Intent::Change, replyTo, std::move(fields), asBefore(std::move(options)));
 }
 
 quint32 operatorId() {
@@ -126,10 +107,7 @@ void deliverFailure(Facade& core, const SendCommandVO& request) {
 }
 
 void reportDropped(const SendCommandVO& request) {
-    if (!request.onDropped)
-        return deliverFailure(Facade::core(), request);
-    if (!std::exchange(request.progress->hasEnded, true) && request.isAwaited())
-        runtime().guard(request.onDropped);
+    deliverFailure(Facade::core(), request);
 }
 
 } // namespace tendrel

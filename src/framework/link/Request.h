@@ -17,11 +17,6 @@ void sendRequest(Intent intent, Topic<DataResultVO> replyTo, Fields fields, Send
 /// For the members of the background core. The request passes no gateway, and is answered in that core.
 void sendBackgroundRequest(Intent intent, Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {});
 
-// Every package as it comes, for the requesters that still judge each one themselves.
-void sendRequest(const Owner& sender, Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {});
-void sendRequest(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {});
-void sendBackgroundRequest(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options = {});
-
 /// The ID of the account that is logged in, for the commands that want it.
 quint32 operatorId();
 

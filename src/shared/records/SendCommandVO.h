@@ -4,7 +4,6 @@
 #include "platform/runtime/Owner.h"
 #include "shared/records/DataResultVO.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,14 +51,10 @@ struct SendCommandVO {
 
     /// Exempt from the SCREEN drop, and queued where the gateway would refuse it.
     bool essential = false;
-    /// Only asks, and changes nothing: once its sender has gone, the silent queue drops it rather than send it.
-    bool isQuery = false;
     /// Set by the call that sends it; a request that the link makes for itself has none.
     std::optional<Intent> intent;
     Rows rows = Rows::AtTheEnd;
     std::shared_ptr<AnswerProgress> progress = std::make_shared<AnswerProgress>();
-    /// Called, in place of any reply, when the request is refused or dropped. That may be before the send returns.
-    std::function<void()> onDropped;
     /// Once this has ended the request still goes out, but nothing more is delivered.
     std::optional<Lifetime> sender;
 
