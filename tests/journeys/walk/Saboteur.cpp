@@ -2,6 +2,7 @@
 
 #include "journeys/walk/Texts.h"
 #include "platform/runtime/Runtime.h"
+#include "server/commands/Logins.h"
 #include "shared/names/CmdStr.h"
 
 namespace tendrel::walk {
@@ -13,14 +14,29 @@ constexpr struct {
     Fault fault;
     const char* name;
 } FAULTS[] = {
-    {Fault::ErrorStatus, "an error"}, {Fault::OneByteError, "\"E\""},      {Fault::OneByteError, "\"E\""},
-    {Fault::Silence, "silence"},      {Fault::Close, "a close"},           {Fault::Garbage, "garbage"},
-    {Fault::Oversized, "too much"},   {Fault::Truncated, "half a packet"}, {Fault::SplitBytes, "splits"},
+    {Fault::ErrorStatus, "an error"},
+    {Fault::OneByteError, "\"E\""},
+    {Fault::OneByteError, "\"E\""},
+    {Fault::Silence, "silence"},
+    {Fault::Close, "a close"},
+    {Fault::Garbage, "garbage"},
+    {Fault::Oversized, "too much"},
+    {Fault::Truncated, "half a packet"},
     {Fault::SplitBytes, "splits"},
+    {Fault::SplitBytes, "splits"},
+    {Fault::EndTwice, "its end twice"},
+    {Fault::StrayBytes, "stray bytes after its end"},
+    {Fault::PagesForever, "pages for ever"},
+    {Fault::Trickles, "a trickle without end"},
 };
 /// Those that break the exchange. The server's refusals are answers, which each screen takes in its own way.
 constexpr auto LASTING_FAULTS = std::span(FAULTS).subspan(3, 5);
 static_assert(LASTING_FAULTS.front().fault == Fault::Silence && LASTING_FAULTS.back().fault == Fault::Truncated);
+
+/// Within the app's wait between two rows, so that a trickle goes on until the app's bound ends it.
+constexpr Duration TRICKLE_STEP = 10s;
+/// How the server turns down a login now and then; "M10" would end the app by design.
+constexpr auto LOGIN_REFUSAL = "M05";
 
 /// The longest is beyond the app's patience.
 constexpr std::array<Duration, 6> DELAYS{20ms, 200ms, 700ms, 1500ms, 4s, 40s};
@@ -33,6 +49,7 @@ constexpr int LONGEST_INNER_FIELD = 255;
 Saboteur::Saboteur(StandInServer& server, Dice dice, int percent, std::function<void(const QString&)> note)
     : server_(server), dice_(dice), percent_(percent), note_(std::move(note)) {
     server_.onRequest = [this](const standin::Request& request) { receive(request); };
+    trickle_ = runtime().setInterval(*this, TRICKLE_STEP, [this] { server_.trickle(); });
 }
 
 Saboteur::~Saboteur() {
@@ -47,6 +64,7 @@ void Saboteur::cutOff(Duration time) {
 
 void Saboteur::relent() {
     percent_ = 0;
+    server_.state<standin::Logins>().stopRefusing();
     server_.listen();
     for (const QString& command : watched_)
         server_.release(command);
@@ -79,10 +97,21 @@ void Saboteur::watch(const QString& command) {
 
 void Saboteur::receive(const standin::Request& request) {
     note_("asks " + request.command());
+    if (request.command() == CmdStr::CHK_PASSWD)
+        refuseLoginsNow(request);
     breakIfDue(request.command());
     watch(request.command());
     if (dice_.percent(percent_))
         delay(request.command());
+}
+
+void Saboteur::refuseLoginsNow(const standin::Request& login) {
+    // A login that repeats one is what the link makes after a loss, and what must lead somewhere when it is refused.
+    if (!standin::Logins::isRepeat(login.head) || !dice_.percent(percent_))
+        return;
+    const int times = dice_.pick({1, 2, 12});
+    server_.state<standin::Logins>().refuse(LOGIN_REFUSAL, times);
+    note_(QString("has its logins refused with %1 %2 times").arg(LOGIN_REFUSAL).arg(times));
 }
 
 void Saboteur::delay(const QString& command) {
@@ -99,6 +128,9 @@ Answer Saboteur::spoil(Answer answer) {
         bendFields(answer);
         return answer;
     }
+    // A change's answer is one package; as rows it meets the faults that cut an answer short after rows, too.
+    if (answer.isSingle && dice_.percent(30))
+        bendRows(answer);
     const auto [fault, name] = dice_.pick(FAULTS);
     answer.fault = fault;
     answer.faultAfterRows = dice_.pick({0, 0, 1, 8, 1000});

@@ -8,7 +8,7 @@
 
 namespace tendrel::walk {
 
-/// Makes the stand-in delay, split, drop and refuse its answers, and fill them with absurd fields.
+/// Makes the stand-in delay, split, drop and refuse its answers and logins, and fill them with absurd fields.
 class Saboteur final : public virtual Owner {
 public:
     /// It spoils about `percent` of the answers, and tells `note` of each request and what becomes of it.
@@ -28,6 +28,7 @@ private:
     void watch(const QString& command);
     void breakIfDue(const QString& command);
     void receive(const standin::Request& request);
+    void refuseLoginsNow(const standin::Request& login);
     void delay(const QString& command);
     standin::Answer spoil(standin::Answer answer);
     void bendFields(standin::Answer& answer);
@@ -41,6 +42,7 @@ private:
     int commandsUntilBroken_ = 0;
     QString broken_;
     Subscription outage_;
+    Subscription trickle_;
 };
 
 } // namespace tendrel::walk
