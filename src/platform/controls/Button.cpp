@@ -1,5 +1,6 @@
 #include "platform/controls/Button.h"
 
+#include "platform/display/Stage.h"
 #include "platform/display/Tap.h"
 
 namespace tendrel {
@@ -19,8 +20,11 @@ Button::Button(const QString& label, ButtonStyle style) : style_(std::move(style
     measure();
     catchTouches();
     const auto tapped = [this] {
-        if (!disabled_)
-            triggered.emit();
+        if (disabled_)
+            return;
+        // The second tap of a double tap would act again, as a change sent twice, before a person could see the first.
+        stage().letSettle(*this);
+        triggered.emit();
     };
     onTap(*this, TapRule::Inside, tapped, [this](bool pressed) {
         pressed_ = pressed;

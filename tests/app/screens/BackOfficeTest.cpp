@@ -238,6 +238,16 @@ TEST_F(BackOffice, ForcesAPasswordOnceThoughItsButtonIsTappedAgainWhileItRuns) {
     EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), SizeIs(2));
 }
 
+TEST_F(BackOffice, ForcesAPasswordOnceOnADoubleTapThatItsAnswersOutran) {
+    fill("强制修改密码", {"1001", "abc123"});
+    const QPointF button = parent.find("强制修改密码")->stageBounds().center();
+    parent.tapAt(button).advance(120ms);
+    parent.tapAt(button).advance(1s);
+    EXPECT_THAT(parent.toasts(), ElementsAre("强制修改密码成功"));
+    EXPECT_THAT(server.requests(CmdStr::SEARCH_STUDENT), SizeIs(1));
+    EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), SizeIs(1));
+}
+
 TEST_F(BackOffice, WritesOnlyWhatChangedOfTheValveAndItsList) {
     EXPECT_THAT(use("修改下载开关"), IsEmpty());
     EXPECT_THAT(parent.texts(), IsSupersetOf({"N", "1001,1003"}));

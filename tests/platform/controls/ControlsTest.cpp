@@ -2,6 +2,7 @@
 #include "platform/controls/Drawers.h"
 #include "platform/controls/TabBar.h"
 #include "platform/controls/TextInput.h"
+#include "platform/display/TouchRouter.h"
 #include "support/TestDevice.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,19 @@ TEST_F(Controls, LetAButtonDisposeItselfInsideItsOwnTap) {
     EXPECT_TRUE(tap("确认").shows("确认"));
     button.setDisabled(false);
     EXPECT_FALSE(tap("确认").shows("确认"));
+}
+
+TEST_F(Controls, LetAButtonActOnceOnADoubleTap) {
+    auto& button = root.add<Button>("确认");
+    button.triggered.connect(root, [&] { events << "triggered"; });
+    const QPointF middle = button.stageBounds().center();
+    tapAt(middle);
+    advance(120ms);
+    tapAt(middle);
+    EXPECT_THAT(events, ElementsAre("triggered"));
+    advance(TouchRouter::SETTLE_TIME);
+    tapAt(middle);
+    EXPECT_THAT(events, ElementsAre("triggered", "triggered"));
 }
 
 TEST_F(Controls, ReportOnlyAChangeOfTab) {
