@@ -138,7 +138,15 @@ AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) 
             parent, [&] { return !parent.screen().isEmpty() || (offersLogin(parent) && !Global::isBusy); },
             LONGEST_BACKLOG);
     }
-    if (!waitUntil(parent, [] { return !Global::isBusy; }))
+    // The dialog with which the link gives up its attempts waits for a person to choose.
+    const auto reconnectIfOffered = [&] {
+        if (popUp(parent) && parent.shows("重新连接"))
+            parent.tap("重新连接");
+    };
+    if (!waitUntil(parent, [&] {
+            reconnectIfOffered();
+            return !Global::isBusy;
+        }))
         return stuck(parent, "The home tab holds the link");
 
     // The screens take touches again a frame after the switch.
