@@ -5,6 +5,7 @@
 #include "server/commands/PadSettings.h"
 #include "server/commands/Wallets.h"
 #include "shared/names/CmdStr.h"
+#include "support/BrokenAnswers.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -15,24 +16,6 @@ using standin::Answer;
 constexpr auto GAME_TIME = "返还游戏时间、金币";
 constexpr auto FAULTS = {Fault::ErrorStatus, Fault::OneByteError};
 constexpr auto RETURNED = "成功返还：25 分钟、 25 个金币";
-
-/// A way for an answer to go wrong.
-struct Spoiled {
-    Fault fault;
-    int afterRows = 0;
-};
-
-constexpr Spoiled SPOILED[] = {
-    {Fault::ErrorStatus},
-    {Fault::OneByteError},
-    {Fault::ErrorStatus, 1},
-    // Its resend is lost too, so the request ends as lost.
-    {Fault::Silence, 1},
-};
-
-QString describe(const Spoiled& spoiled) {
-    return QString("fault %1 after %2 rows").arg(int(spoiled.fault)).arg(spoiled.afterRows);
-}
 
 struct BackOffice : AppTest {
     BackOffice() {
@@ -116,12 +99,6 @@ struct BackOffice : AppTest {
     }
 
     /// Spoils the command's next answer, and lets the app give up on it.
-    void spoil(const QString& command, const Spoiled& spoiled) {
-        server.failNext(command, spoiled.fault, spoiled.afterRows);
-        if (spoiled.fault == Fault::Silence)
-            server.failNext(command, spoiled.fault, spoiled.afterRows);
-    }
-
     /// What a spoiled answer shows, once the app has given up on it: a silence, a re-login and the resend's silence
     /// take about a minute.
     QStringList outcome(QStringList toasts) {
@@ -366,44 +343,45 @@ TEST_F(BackOffice, ReportsAWriteOnceWhenItsAnswerComesWithRows) {
 TEST_F(BackOffice, ReportsNoFailedWriteAsDone) {
     for (const Write& write : WRITES) {
         answerAsARow(write.command);
-        for (const Spoiled& spoiled : SPOILED) {
-            spoil(write.command, spoiled);
+        for (const BrokenAnswer& spoiled : SPOILED) {
+            spoiled.plan(server, write.command);
             const QStringList toasts = outcome(write.tap(*this));
-            EXPECT_THAT(toasts, Contains(write.failed)) << qPrintable(write.command) << qPrintable(describe(spoiled));
-            EXPECT_THAT(toasts.filter("成功"), IsEmpty()) << qPrintable(write.command) << qPrintable(describe(spoiled));
+            EXPECT_THAT(toasts, Contains(write.failed)) << qPrintable(write.command) << qPrintable(spoiled.describe());
+            EXPECT_THAT(toasts.filter("成功"), IsEmpty())
+                << qPrintable(write.command) << qPrintable(spoiled.describe());
         }
     }
 }
 
 TEST_F(BackOffice, SetsNoPasswordWhenTheSearchForTheStudentFails) {
-    for (const Spoiled& spoiled : SPOILED) {
-        spoil(CmdStr::SEARCH_STUDENT, spoiled);
+    for (const BrokenAnswer& spoiled : SPOILED) {
+        spoiled.plan(server, CmdStr::SEARCH_STUDENT);
         outcome(use("强制修改密码", {"1002", "abc"}));
-        EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), IsEmpty()) << qPrintable(describe(spoiled));
+        EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), IsEmpty()) << qPrintable(spoiled.describe());
     }
 }
 
 TEST_F(BackOffice, WritesAValveAgainThatTheServerDidNotTake) {
     answerAsARow(TendrelCmdStr::UPDATE_SYS_PARAM);
-    for (const Spoiled& spoiled : SPOILED) {
-        spoil(TendrelCmdStr::UPDATE_SYS_PARAM, spoiled);
+    for (const BrokenAnswer& spoiled : SPOILED) {
+        spoiled.plan(server, TendrelCmdStr::UPDATE_SYS_PARAM);
         outcome(use("修改下载开关", {"Y"}));
         server.forgetRequests();
-        EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关修改成功： Y")) << qPrintable(describe(spoiled));
+        EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关修改成功： Y")) << qPrintable(spoiled.describe());
         EXPECT_THAT(server.lastParameters(TendrelCmdStr::UPDATE_SYS_PARAM), Contains("Y"));
         use("修改下载开关", {"N"});
     }
 }
 
 TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
-    for (const Spoiled& spoiled : SPOILED) {
-        spoil(TendrelCmdStr::QUERY_SYS_PARAM, spoiled);
+    for (const BrokenAnswer& spoiled : SPOILED) {
+        spoiled.plan(server, TendrelCmdStr::QUERY_SYS_PARAM);
         parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER).advance(1min);
         EXPECT_THAT(parent.texts(), AllOf(Not(Contains("1001,1003")), Not(Contains("N"))))
-            << qPrintable(describe(spoiled));
+            << qPrintable(spoiled.describe());
 
-        spoil(CmdStr::SEARCH_STUDENT, spoiled);
-        EXPECT_THAT(outcome(use("查询学生", {"小明"})).filter("ID: "), IsEmpty()) << qPrintable(describe(spoiled));
+        spoiled.plan(server, CmdStr::SEARCH_STUDENT);
+        EXPECT_THAT(outcome(use("查询学生", {"小明"})).filter("ID: "), IsEmpty()) << qPrintable(spoiled.describe());
     }
 }
 
@@ -464,14 +442,14 @@ TEST_F(BackOffice, EndsTheReturnOfGameTimeAtItsFirstFailure) {
     for (const QString& step : steps)
         answerAsARow(step);
     for (const QString& step : steps) {
-        for (const Spoiled& spoiled : SPOILED) {
-            spoil(step, spoiled);
+        for (const BrokenAnswer& spoiled : SPOILED) {
+            spoiled.plan(server, step);
             const QStringList toasts = outcome(returnGameTime());
             EXPECT_THAT(toasts, AllOf(Contains("游戏时间、金币返还失败"), Not(Contains(RETURNED))))
-                << qPrintable(step) << qPrintable(describe(spoiled));
+                << qPrintable(step) << qPrintable(spoiled.describe());
             QStringList asked = server.commands();
             asked.removeAll(CmdStr::CHK_PASSWD);
-            EXPECT_EQ(asked.last(), step) << qPrintable(describe(spoiled));
+            EXPECT_EQ(asked.last(), step) << qPrintable(spoiled.describe());
         }
     }
 

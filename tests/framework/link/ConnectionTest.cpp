@@ -230,6 +230,46 @@ TEST_F(Connection, GivesUpAnAnswerThatTricklesAtItsBoundInTimeAndGoesOn) {
     expectToGoOnWithoutResending(ROWS);
 }
 
+TEST_F(Connection, EndsEachRequestOnceAndGoesOnWhenTheServerRepeatsAnAnswersFaultEveryTime) {
+    const int& surrenders = count(CoreConst::NETWORK_DISABLE);
+    const struct {
+        Fault fault;
+        QStringList answer;
+    } lasting[] = {
+        {Fault::EndTwice, allRows},
+        {Fault::StrayBytes, allRows},
+        // The end that gives it up carries the rows, each once, and says that it was lost.
+        {Fault::PagesForever, {"a", "b", "c", "d", "e", "lost"}},
+        {Fault::Trickles, {"a", "b", "c", "d", "e", "lost"}},
+    };
+    for (const auto& [fault, answer] : lasting) {
+        SCOPED_TRACE(int(fault));
+        server.failAlways(ROWS, fault);
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            first.clear();
+            second.clear();
+            server.forgetRequests();
+            ask(FIRST, {ROWS});
+            // A trickle's rows come just inside the wait between them, until the bound ends the answer.
+            for (Duration waited = 0s;
+                 waited < Exchange::TEXT_BOUND.time + 1s && !first.contains("lost") && first != allRows;
+                 waited += ROW_WAIT) {
+                server.trickle();
+                device.advance(ROW_WAIT);
+            }
+            EXPECT_EQ(first, answer);
+            EXPECT_THAT(server.requests(ROWS), SizeIs(1));
+
+            ask(SECOND, {ECHO, "next"});
+            device.advance(1min);
+            EXPECT_THAT(second, ElementsAre("next", "end"));
+            EXPECT_FALSE(Global::isBusy);
+        }
+        server.mend(ROWS);
+    }
+    EXPECT_EQ(surrenders, 0);
+}
+
 TEST_F(Connection, TakesSilenceAsTheAnswerOfTheRealTimeQuery) {
     const auto& packages = record(FIRST);
     server.failNext(CmdStr::QRY_REAL_TIME_INF_V2, Fault::Silence);

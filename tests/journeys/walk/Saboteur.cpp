@@ -22,16 +22,17 @@ constexpr struct {
     {Fault::Garbage, "garbage"},
     {Fault::Oversized, "too much"},
     {Fault::Truncated, "half a packet"},
-    {Fault::SplitBytes, "splits"},
-    {Fault::SplitBytes, "splits"},
     {Fault::EndTwice, "its end twice"},
     {Fault::StrayBytes, "stray bytes after its end"},
     {Fault::PagesForever, "pages for ever"},
     {Fault::Trickles, "a trickle without end"},
+    {Fault::SplitBytes, "splits"},
+    {Fault::SplitBytes, "splits"},
 };
-/// Those that break the exchange. The server's refusals are answers, which each screen takes in its own way.
-constexpr auto LASTING_FAULTS = std::span(FAULTS).subspan(3, 5);
-static_assert(LASTING_FAULTS.front().fault == Fault::Silence && LASTING_FAULTS.back().fault == Fault::Truncated);
+/// Those that the link itself must outlive on every answer. The server's refusals are answers, which each screen takes
+/// in its own way.
+constexpr auto LASTING_FAULTS = std::span(FAULTS).subspan(3, 9);
+static_assert(LASTING_FAULTS.front().fault == Fault::Silence && LASTING_FAULTS.back().fault == Fault::Trickles);
 
 /// Within the app's wait between two rows, so that a trickle goes on until the app's bound ends it.
 constexpr Duration TRICKLE_STEP = 10s;
