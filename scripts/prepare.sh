@@ -13,10 +13,15 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# How many jobs a build, the tests and the walks run at once: CMake's CMAKE_BUILD_PARALLEL_LEVEL, or every core.
+jobs() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-    cmake --build --preset "$preset" --parallel "$(nproc)" --target "${@:-all}"
+    cmake --build --preset "$preset" --parallel "$(jobs)" --target "${@:-all}"
 }
