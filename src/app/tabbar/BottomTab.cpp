@@ -33,6 +33,8 @@ BottomTab::BottomTab() {
     tabs_ = &strip.add<TabBar>(makeTabs(), "alphaTab");
     tabs_->setSize(strip.size());
     tabs_->changed.connect(*this, [this](int index) {
+        if (isFollowing_)
+            return;
         Facade::core().sendNotification(LatticeSwitcher::USE_SWITCH_ANIMATION, false);
         itemSelected.emit(TAB_TYPES[index]);
     });
@@ -44,6 +46,12 @@ BottomTab::BottomTab() {
         tip.setTouchable(false);
         tips_.push_back(&tip);
     }
+}
+
+void BottomTab::follow(int index) {
+    isFollowing_ = true;
+    tabs_->setSelectedIndex(index);
+    isFollowing_ = false;
 }
 
 void BottomTab::show(bool shown) {

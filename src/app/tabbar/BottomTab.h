@@ -19,6 +19,8 @@ public:
     void show(bool shown);
     /// A change of selection acts like a press.
     void selectIndex(int index) { tabs_->setSelectedIndex(index); }
+    /// Selects the tab of the screen on show, as no press.
+    void follow(int index);
     /// The middle tab never shows its dot.
     void showTip(int index);
     void hideTip(int index);
@@ -32,6 +34,7 @@ private:
     TabBar* tabs_ = nullptr;
     std::vector<Image*> tips_;
     Subscription slide_;
+    bool isFollowing_ = false;
 };
 
 } // namespace tendrel

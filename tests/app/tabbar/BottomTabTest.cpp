@@ -23,6 +23,11 @@ TEST_F(BottomBar, ReportsOnlyAChangeOfSelection) {
     tap("bottom_home_down").tap("bottom_me_up").tap("bottom_me_down");
     bar->selectIndex(BottomTab::HOME_TAB);
     EXPECT_THAT(reported, ElementsAre("me", "home"));
+
+    // Following the screen on show is no press.
+    bar->follow(1);
+    EXPECT_TRUE(shows("bottom_notify_down"));
+    EXPECT_THAT(reported, SizeIs(2));
 }
 
 TEST_F(BottomBar, ShowsNoDotOnItsMiddleTabNorBeyondItsTabs) {
