@@ -122,6 +122,8 @@ void DesktopViewMediator::onRegister() {
 
     auto& tabBar = view().add<BottomTab>();
     tabBar.itemSelected.connect(*this, [this](const QString& type) { openTab(type); });
+    // Which gives up a screen that is still preparing, and does nothing else.
+    tabBar.itemPressedAgain.connect(*this, [this](const QString& type) { switchToTab(type); });
     MyTools::bottomTab = &tabBar;
     addNavigator();
     sendNotification(LatticeSwitcher::USE_SWITCH_ANIMATION, false);
@@ -192,6 +194,10 @@ void DesktopViewMediator::switchTo(const ScreenClass& screen) const {
 
 void DesktopViewMediator::openTab(const QString& type) {
     sendNotification(TendrelConst::SWITCH_BOTTOM_TAB, type);
+    switchToTab(type);
+}
+
+void DesktopViewMediator::switchToTab(const QString& type) {
     for (const auto& tab : TAB_SCREENS)
         if (type == tab.type)
             switchTo(*tab.screen);

@@ -38,6 +38,7 @@ BottomTab::BottomTab() {
         Facade::core().sendNotification(LatticeSwitcher::USE_SWITCH_ANIMATION, false);
         itemSelected.emit(TAB_TYPES[index]);
     });
+    watchPressesAgain();
 
     for (int index = 0; index < std::ssize(TAB_TYPES); ++index) {
         auto& tip = strip.add<Image>(Assets::getTendrelTexture("notifyListTips"));
@@ -45,6 +46,24 @@ BottomTab::BottomTab() {
         tip.setVisible(false);
         tip.setTouchable(false);
         tips_.push_back(&tip);
+    }
+}
+
+void BottomTab::watchPressesAgain() {
+    int tab = 0;
+    for (DisplayObject* child : tabs_->childObjects()) {
+        auto* button = dynamic_cast<Button*>(child);
+        if (!button)
+            continue;
+        button->touched.connect(*this, [this, tab](const Touch& touch) {
+            if (touch.phase == TouchPhase::Began)
+                wasSelectedAtPress_ = tabs_->selectedIndex() == tab;
+        });
+        button->triggered.connect(*this, [this, type = QString(TAB_TYPES.at(tab))] {
+            if (std::exchange(wasSelectedAtPress_, false))
+                itemPressedAgain.emit(type);
+        });
+        ++tab;
     }
 }
 

@@ -27,14 +27,19 @@ public:
 
     /// The type of the newly selected tab.
     Signal<const QString&> itemSelected;
+    /// The type of the selected tab, pressed again.
+    Signal<const QString&> itemPressedAgain;
 
 private:
+    void watchPressesAgain();
     void setTipVisible(int index, bool visible);
 
     TabBar* tabs_ = nullptr;
     std::vector<Image*> tips_;
     Subscription slide_;
     bool isFollowing_ = false;
+    /// Whether the finger came down on the selected tab.
+    bool wasSelectedAtPress_ = false;
 };
 
 } // namespace tendrel

@@ -96,6 +96,13 @@ TEST_F(Desktop, GivesUpAScreenThatWaitsForTheTabPressedMeanwhileAndMarksTheTabOf
     parent.advance(1s);
     EXPECT_EQ(parent.screen(), "TendrelFAQScreen");
 
+    // The tab of the screen on show, pressed again, stays there.
+    server.hold(CmdStr::GET_HOST_DATE_TIME);
+    parent.open(WAITING).tap("bottom_notify_down");
+    server.release(CmdStr::GET_HOST_DATE_TIME);
+    parent.advance(1s);
+    EXPECT_EQ(parent.screen(), "TendrelFAQScreen");
+
     // Reached by another way than its tab.
     parent.openTab("me").open(Screens::TENDREL_FAQ);
     EXPECT_TRUE(parent.shows("bottom_notify_down"));
