@@ -83,6 +83,10 @@ DesktopViewMediator::DesktopViewMediator() : ScreenBaseMediator(NAME) {
     on(GET_NOTICE_CNT, &DesktopViewMediator::keepNoticeCount);
     on(TendrelConst::SYS_LOG_OUT, &DesktopViewMediator::logOut);
     on(CoreConst::ERROR_REPORT, &DesktopViewMediator::showFatalError);
+    on(LatticeSwitcher::SCREEN_SHOWN, [this](const ScreenClass* screen) {
+        shownScreen_ = screen;
+        followShownScreen();
+    });
 }
 
 void DesktopViewMediator::prepare(const ScreenEntry& entry) {
@@ -118,6 +122,8 @@ void DesktopViewMediator::onRegister() {
 
     auto& tabBar = view().add<BottomTab>();
     tabBar.itemSelected.connect(*this, [this](const QString& type) { openTab(type); });
+    // Which gives up a screen that is still preparing, and does nothing else.
+    tabBar.itemPressedAgain.connect(*this, [this](const QString& type) { switchToTab(type); });
     MyTools::bottomTab = &tabBar;
     addNavigator();
     sendNotification(LatticeSwitcher::USE_SWITCH_ANIMATION, false);
@@ -188,9 +194,21 @@ void DesktopViewMediator::switchTo(const ScreenClass& screen) const {
 
 void DesktopViewMediator::openTab(const QString& type) {
     sendNotification(TendrelConst::SWITCH_BOTTOM_TAB, type);
+    switchToTab(type);
+}
+
+void DesktopViewMediator::switchToTab(const QString& type) {
     for (const auto& tab : TAB_SCREENS)
         if (type == tab.type)
             switchTo(*tab.screen);
+    // A tab's screen that waits for its data is not on show yet, and the one that is stays marked until it is.
+    followShownScreen();
+}
+
+void DesktopViewMediator::followShownScreen() const {
+    for (int index = 0; index < std::ssize(TAB_SCREENS); ++index)
+        if (MyTools::bottomTab && TAB_SCREENS[index].screen == shownScreen_)
+            MyTools::bottomTab->follow(index);
 }
 
 void DesktopViewMediator::logOut() {

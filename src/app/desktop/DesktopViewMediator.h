@@ -32,10 +32,14 @@ private:
 
     void switchTo(const ScreenClass& screen) const;
     void openTab(const QString& type);
+    void switchToTab(const QString& type);
+    /// The bar marks the tab of the screen on show, when it is a tab's.
+    void followShownScreen() const;
     void logOut();
     void showFatalError(const QString& text);
 
     ScreenEntry entry_;
+    const ScreenClass* shownScreen_ = nullptr;
     Owned<Alert> errorAlert_;
 };
 

@@ -33,9 +33,12 @@ BottomTab::BottomTab() {
     tabs_ = &strip.add<TabBar>(makeTabs(), "alphaTab");
     tabs_->setSize(strip.size());
     tabs_->changed.connect(*this, [this](int index) {
+        if (isFollowing_)
+            return;
         Facade::core().sendNotification(LatticeSwitcher::USE_SWITCH_ANIMATION, false);
         itemSelected.emit(TAB_TYPES[index]);
     });
+    watchPressesAgain();
 
     for (int index = 0; index < std::ssize(TAB_TYPES); ++index) {
         auto& tip = strip.add<Image>(Assets::getTendrelTexture("notifyListTips"));
@@ -44,6 +47,30 @@ BottomTab::BottomTab() {
         tip.setTouchable(false);
         tips_.push_back(&tip);
     }
+}
+
+void BottomTab::watchPressesAgain() {
+    int tab = 0;
+    for (DisplayObject* child : tabs_->childObjects()) {
+        auto* button = dynamic_cast<Button*>(child);
+        if (!button)
+            continue;
+        button->touched.connect(*this, [this, tab](const Touch& touch) {
+            if (touch.phase == TouchPhase::Began)
+                wasSelectedAtPress_ = tabs_->selectedIndex() == tab;
+        });
+        button->triggered.connect(*this, [this, type = QString(TAB_TYPES.at(tab))] {
+            if (std::exchange(wasSelectedAtPress_, false))
+                itemPressedAgain.emit(type);
+        });
+        ++tab;
+    }
+}
+
+void BottomTab::follow(int index) {
+    isFollowing_ = true;
+    tabs_->setSelectedIndex(index);
+    isFollowing_ = false;
 }
 
 void BottomTab::show(bool shown) {

@@ -19,19 +19,27 @@ public:
     void show(bool shown);
     /// A change of selection acts like a press.
     void selectIndex(int index) { tabs_->setSelectedIndex(index); }
+    /// Selects the tab of the screen on show, as no press.
+    void follow(int index);
     /// The middle tab never shows its dot.
     void showTip(int index);
     void hideTip(int index);
 
     /// The type of the newly selected tab.
     Signal<const QString&> itemSelected;
+    /// The type of the selected tab, pressed again.
+    Signal<const QString&> itemPressedAgain;
 
 private:
+    void watchPressesAgain();
     void setTipVisible(int index, bool visible);
 
     TabBar* tabs_ = nullptr;
     std::vector<Image*> tips_;
     Subscription slide_;
+    bool isFollowing_ = false;
+    /// Whether the finger came down on the selected tab.
+    bool wasSelectedAtPress_ = false;
 };
 
 } // namespace tendrel

@@ -17,6 +17,10 @@ ScreenNavigator* AppBaseScreen::owner() const {
 }
 
 void AppBaseScreen::reportReady(std::any prepared) const {
+    // A screen that was given up, or is on show already, would be taken for the one that the navigator awaits.
+    const auto* manager = facade().retrieveMediator<ScreenManagerMediator>();
+    if (manager && !manager->awaits(*this))
+        return;
     sendNotification(LatticeSwitcher::PREPARE_READY, std::move(prepared));
 }
 

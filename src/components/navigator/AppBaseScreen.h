@@ -10,7 +10,7 @@ namespace tendrel {
 /// registered, prepared, shown and initialised, and disposed when the next one is shown.
 class AppBaseScreen : public Screen, public Mediator {
 public:
-    /// An override that fetches something calls `reportReady` once. Until then every other switch is dropped.
+    /// An override that fetches something calls `reportReady` once. Any switch asked for meanwhile gives the screen up.
     virtual void prepare(const std::any& /*data*/) { reportReady(prepareVo); }
     /// The desktop's navigator; null when there is no desktop.
     ScreenNavigator* owner() const;
@@ -31,6 +31,7 @@ protected:
         return given ? *given : Data{};
     }
 
+    /// Only from the screen that the navigator awaits.
     void reportReady(std::any prepared = {}) const;
     void switchTo(const ScreenClass& screen, std::any switchData = {}) const;
     /// An override calls this too.

@@ -41,6 +41,8 @@ inline constexpr Topic<SwitchVO> SWITCH_SCREEN{"LatticeSwitcherswitchScreen"};
 inline constexpr Topic<std::any> PREPARE_READY{"LatticeSwitcherprepareReady"};
 inline constexpr Topic<bool> USE_SWITCH_ANIMATION{"LatticeSwitcheruseSwitchAnimation"};
 inline constexpr Topic<> POP_SCREEN{"LatticeSwitcherpopScreen"};
+/// A screen of that class has just been put on show.
+inline constexpr Topic<const ScreenClass*> SCREEN_SHOWN{"LatticeSwitcherscreenShown"};
 
 } // namespace LatticeSwitcher
 } // namespace tendrel

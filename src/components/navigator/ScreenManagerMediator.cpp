@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/messaging/Facade.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QScopeGuard>
 
@@ -35,16 +36,24 @@ ScreenManagerMediator::ScreenManagerMediator(ScreenNavigator& navigator) : Media
     on(LatticeSwitcher::PREPARE_READY, &ScreenManagerMediator::finishSwitch);
     on(LatticeSwitcher::USE_SWITCH_ANIMATION, [this](bool use) { screenManager.useSwitchAnimation = use; });
     on(LatticeSwitcher::POP_SCREEN, &ScreenManagerMediator::stepBack);
+    // Ahead of the screens, which listen from when they are shown.
+    runtime().keyDown.connect(keys_, [this](KeyEvent& key) { takeBackKey(key); });
 }
 
 void ScreenManagerMediator::onRemove() {
+    keys_.clear();
     facade().removeMediator(PrepareScreenMediator::NAME);
     // A screen left pending would keep its name, and the next desktop could never open its class.
     wings_.reset();
 }
 
 void ScreenManagerMediator::beginSwitch(const SwitchVO& request) {
-    if (pending_ || facade().hasMediator(request.screen->name))
+    // A screen that asks for another as it is built gets none: the person asked for it, and is shown it.
+    if (isShowing_)
+        return;
+    // The latest request wins, also over one for the same class, which may name another notice.
+    giveUp();
+    if (facade().hasMediator(request.screen->name))
         return;
     AppBaseScreen& screen = wings_->add(request.screen->create());
     pending_ = request;
@@ -60,23 +69,52 @@ void ScreenManagerMediator::finishSwitch(const std::any& prepareVo) {
     const auto idle = qScopeGuard([this] {
         pending_.reset();
         isSteppingBack_ = false;
+        isShowing_ = false;
     });
     if (!pending_ || !pending_->instance)
         return;
     const SwitchVO request = *pending_;
+    isShowing_ = true;
     screenManager.switchToScreen(*request.instance, request.data, prepareVo);
     if (!isSteppingBack_)
         history_.pushSingle(request.clone());
+    sendNotification(LatticeSwitcher::SCREEN_SHOWN, request.screen);
     sendNotification(LatticeSwitcher::USE_SWITCH_ANIMATION, true);
 }
 
 void ScreenManagerMediator::stepBack() {
+    if (giveUp())
+        return;
     const auto previous = history_.lastTwoScreen();
-    if (!previous || pending_)
+    if (!previous)
         return;
     history_.pop();
     isSteppingBack_ = true;
     sendNotification(LatticeSwitcher::SWITCH_SCREEN, *previous);
+}
+
+bool ScreenManagerMediator::giveUp() {
+    if (!pending_)
+        return false;
+    facade().removeMediator(PrepareScreenMediator::NAME);
+    const SwitchVO request = *std::exchange(pending_, std::nullopt);
+    isSteppingBack_ = false;
+    if (AppBaseScreen* screen = request.instance) {
+        // The screen's disposal is for a screen that was on show, and may reset the stage's colour.
+        const QColor shown = stage().color();
+        screen->dispose();
+        stage().setColor(shown);
+    }
+    return true;
+}
+
+void ScreenManagerMediator::takeBackKey(KeyEvent& key) {
+    // With nothing on show yet, there is nowhere to stay.
+    if (!key.isBack() || isShowing_ || !screenManager.navigator().activeScreen() || !giveUp())
+        return;
+    key.defaultPrevented = true;
+    // Taken: the listeners after this one, the screen on show among them, no longer see a back key.
+    key.code = 0;
 }
 
 } // namespace tendrel

@@ -81,6 +81,34 @@ TEST_F(Desktop, ShowsAScreenThatPreparesBehindAnotherScreenRequest) {
     EXPECT_EQ(parent.screen(), "WaitingScreen");
 }
 
+TEST_F(Desktop, GivesUpAScreenThatWaitsForTheTabPressedMeanwhileAndMarksTheTabOfTheScreenOnShow) {
+    static constexpr auto WAITING = ScreenClass::of<WaitingScreen>();
+    parent.signIn();
+    server.hold(CmdStr::GET_HOST_DATE_TIME);
+    parent.open(WAITING).advance(20s);
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+    EXPECT_TRUE(parent.shows("bottom_home_down"));
+
+    parent.tap("bottom_notify_up");
+    EXPECT_EQ(parent.screen(), "TendrelFAQScreen");
+    EXPECT_TRUE(parent.shows("bottom_notify_down"));
+    server.release(CmdStr::GET_HOST_DATE_TIME);
+    parent.advance(1s);
+    EXPECT_EQ(parent.screen(), "TendrelFAQScreen");
+
+    // The tab of the screen on show, pressed again, stays there.
+    server.hold(CmdStr::GET_HOST_DATE_TIME);
+    parent.open(WAITING).tap("bottom_notify_down");
+    server.release(CmdStr::GET_HOST_DATE_TIME);
+    parent.advance(1s);
+    EXPECT_EQ(parent.screen(), "TendrelFAQScreen");
+
+    // Reached by another way than its tab.
+    parent.openTab("me").open(Screens::TENDREL_FAQ);
+    EXPECT_TRUE(parent.shows("bottom_notify_down"));
+    EXPECT_FALSE(parent.shows("bottom_me_down"));
+}
+
 TEST_F(Desktop, LeadsTheSuperUserBackOnALongSwipeToTheRight) {
     parent.signIn(School::SUPER_USER_PHONE).open(Screens::MODIFY_PAD_PSW);
     parent.drag({20, 400}, {270, 400});

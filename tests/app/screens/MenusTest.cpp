@@ -33,14 +33,45 @@ TEST_F(ChildSelector, TakesTheFirstOfTwoQuickTapsAndOpensThatChildsHomeTab) {
     EXPECT_TRUE(parent.shows("notifyListTips"));
 }
 
-TEST_F(ChildSelector, TakesTapsAgainAfterAFailure) {
+TEST_F(ChildSelector, OpensTheHomeTabWithoutTheNoticeDotWhenTheCountIsRefused) {
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
-        server.failNext(NOTICE_COUNT, fault);
+        SCOPED_TRACE(int(fault));
+        server.failAlways(NOTICE_COUNT, fault);
         parent.tap(ELDEST).advance(3s);
-        EXPECT_EQ(parent.screen(), "ChildSelectorScreen");
+        EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+        EXPECT_TRUE(parent.shows("登录账号:lisy\n学习ID:1002"));
+        EXPECT_FALSE(parent.shows("notifyListTips"));
+        EXPECT_EQ(ViewCache::find<int>(TendrelConst::NOTICE_CNT), nullptr);
+        parent.openTab("me").tap("切换学生账号").advance(1s);
     }
-    parent.tap(ELDEST).advance(1s);
+}
+
+TEST_F(ChildSelector, LeadsOnToTheHomeTabWithoutTheNoticeDotWhileTheServerKeepsTheCount) {
+    server.on(NOTICE_COUNT, standin::Answer::single({3}));
+    server.hold(NOTICE_COUNT);
+    parent.tap(ELDEST).advance(4s);
+    EXPECT_EQ(parent.screen(), "ChildSelectorScreen");
+    parent.advance(1s);
     EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+
+    server.release(NOTICE_COUNT);
+    parent.advance(2s);
+    EXPECT_FALSE(parent.shows("notifyListTips"));
+    EXPECT_EQ(ViewCache::find<int>(TendrelConst::NOTICE_CNT), nullptr);
+    EXPECT_TRUE(parent.shows("登录账号:lisy\n学习ID:1002"));
+}
+
+TEST(ChildSelectorAfterARestart, LeadsOnToTheHomeTabWhileTheServerRefusesTheCount) {
+    Parent parent;
+    parent.server.failAlways(NOTICE_COUNT, Fault::ErrorStatus);
+    parent.rememberLogin(School::SEVERAL_CHILDREN_PHONE).launch().advance(2s);
+    ASSERT_EQ(parent.screen(), "ChildSelectorScreen");
+    parent.tap(YOUNGEST).advance(3s);
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+    EXPECT_THAT(parent.toasts(), Contains(standin::Answer::FAULT_MESSAGE));
+
+    // And so to the main menu, where the parent can log out.
+    EXPECT_TRUE(parent.openTab("me").shows("退出登录"));
 }
 
 TEST_F(ChildSelector, OpensTheHomeTabWithoutTheNoticeDotWhenTheCountIsLost) {

@@ -2,6 +2,7 @@
 
 #include "app/screens/account/notices/NoticeItemRenderer.h"
 #include "app/state/AppStores.h"
+#include "shared/names/CmdStr.h"
 #include "shared/names/TendrelConst.h"
 #include "support/BrokenAnswers.h"
 #include "support/FeedTest.h"
@@ -204,6 +205,77 @@ TEST_F(Notices, OpenUnreadWhenTheMarkIsRefused) {
         parent.back().advance(1s);
         EXPECT_EQ(colorOf("通知1"), QColor(0x202020));
     }
+}
+
+/// Ways in which a server keeps the answer to a request from the app, as long as it likes.
+const struct Holding {
+    const char* how;
+    void (*start)(StandInServer&, const QString& command);
+    void (*end)(StandInServer&, const QString& command);
+} HOLDINGS[] = {
+    {"answers late", [](StandInServer& server, const QString& command) { server.hold(command); },
+     [](StandInServer& server, const QString& command) { server.release(command); }},
+    {"falls silent", [](StandInServer& server, const QString& command) { server.failAlways(command, Fault::Silence); },
+     [](StandInServer& server, const QString& command) { server.mend(command); }},
+    // A row now and then, which the test sends: rows without a pause would soon reach the app's bound in number.
+    {"sends rows without end",
+     [](StandInServer& server, const QString& command) {
+         // As rows, which a single answer is not.
+         server.on(command, [single = server.handler(command)](const standin::Request& request) {
+             auto answer = single(request);
+             answer.isSingle = false;
+             return answer;
+         });
+         server.failAlways(command, Fault::Trickles);
+     },
+     [](StandInServer& server, const QString& command) { server.mend(command); }},
+    {"drops the connection and holds each login",
+     [](StandInServer& server, const QString& command) {
+         server.failAlways(command, Fault::Close);
+         server.hold(CmdStr::CHK_PASSWD);
+     },
+     [](StandInServer& server, const QString& command) {
+         server.mend(command);
+         server.release(CmdStr::CHK_PASSWD);
+     }},
+};
+
+TEST_F(Notices, WaitForTheirReadMarkWithoutHoldingThePersonWhateverTheServerDoes) {
+    Scope trickling;
+    runtime().setInterval(trickling, 10s, [this] { server.trickle(); });
+    openWith(2);
+    for (const Holding& holding : HOLDINGS) {
+        SCOPED_TRACE(holding.how);
+        server.forgetRequests();
+        holding.start(server, SET_NOTICE_READED);
+        parent.tap("通知1").advance(5s);
+        EXPECT_EQ(parent.screen(), "TendrelFAQScreen");
+        QDateTime asked = parent.now();
+        parent.tap("bottom_me_up");
+        EXPECT_EQ(parent.screen(), "MainMenuScreen");
+        EXPECT_TRUE(parent.shows("bottom_me_down"));
+        EXPECT_LT(asked.msecsTo(parent.now()), 1000);
+
+        parent.openTab("notify").tap("通知2").advance(5s);
+        asked = parent.now();
+        parent.back();
+        EXPECT_EQ(parent.screen(), "TendrelFAQScreen");
+        EXPECT_TRUE(parent.shows("bottom_notify_down"));
+        parent.tap("bottom_home_up");
+        EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+        EXPECT_LT(asked.msecsTo(parent.now()), 1000);
+
+        // Neither detail opens over the home tab once the server answers, or the app gives up; both marks go out.
+        holding.end(server, SET_NOTICE_READED);
+        parent.advance(40min);
+        EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+        EXPECT_TRUE(parent.shows("bottom_home_down"));
+        EXPECT_THAT(parameters(SET_NOTICE_READED, 1), IsSupersetOf({"1", "2"}));
+        if (parent.shows("重新连接"))
+            parent.tap("重新连接").advance(5s);
+        parent.openTab("notify");
+    }
+    EXPECT_THAT(*sent, Each(::testing::Field(&standin::Notice::isRead, true)));
 }
 
 TEST_F(Notices, OpenWhileAPageIsStillOnItsWay) {

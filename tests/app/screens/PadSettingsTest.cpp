@@ -95,5 +95,28 @@ TEST_F(PadSwitches, AreDisabledWithoutAFlagString) {
     EXPECT_THAT(server.requests(CmdStr::SET_CHAT_STAT), IsEmpty());
 }
 
+TEST_F(PadSwitches, WaitForTheirFlagStringWithoutHoldingThePerson) {
+    server.hold(CmdStr::QRY_CHAT_STAT);
+    // Within the app's wait for the answer, which would send the query again.
+    parent.open(Screens::PAD_SETTING).advance(20s);
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+    QDateTime asked = parent.now();
+    parent.tap("bottom_me_up");
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+    EXPECT_TRUE(parent.shows("bottom_me_down"));
+
+    parent.open(Screens::PAD_SETTING).advance(5s);
+    asked = parent.now();
+    parent.back();
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+    EXPECT_LT(asked.msecsTo(parent.now()), 1000);
+
+    // The query of the screen given up before it went out goes no further, and neither screen opens.
+    server.release(CmdStr::QRY_CHAT_STAT);
+    parent.advance(5s);
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+    EXPECT_THAT(server.requests(CmdStr::QRY_CHAT_STAT), SizeIs(1));
+}
+
 } // namespace
 } // namespace tendrel

@@ -16,13 +16,18 @@ struct BottomBar : Test, TestDevice, Owner {
     BottomTab* bar = nullptr;
 };
 
-TEST_F(BottomBar, ReportsOnlyAChangeOfSelection) {
+TEST_F(BottomBar, ReportsAChangeOfSelectionApartFromAPressOfTheSelectedTab) {
     QStringList reported;
     bar->itemSelected.connect(*this, [&](const QString& type) { reported.append(type); });
+    bar->itemPressedAgain.connect(*this, [&](const QString& type) { reported.append("again " + type); });
 
     tap("bottom_home_down").tap("bottom_me_up").tap("bottom_me_down");
     bar->selectIndex(BottomTab::HOME_TAB);
-    EXPECT_THAT(reported, ElementsAre("me", "home"));
+    // Following the screen on show is no press.
+    bar->follow(1);
+    EXPECT_TRUE(shows("bottom_notify_down"));
+    tap("bottom_notify_down");
+    EXPECT_THAT(reported, ElementsAre("again home", "me", "again me", "home", "again notify"));
 }
 
 TEST_F(BottomBar, ShowsNoDotOnItsMiddleTabNorBeyondItsTabs) {

@@ -6,13 +6,15 @@ namespace tendrel {
 namespace {
 
 constexpr Topic<QString> ANSWER{"answer"};
+constexpr Topic<> AGAIN{"again"};
 
 QStringList events;
 
-/// The screen "W" is ready only once it has heard "ready".
+/// The screens "V" and "W" are ready only once they have heard "ready". The others report ready again on "again".
 template <char LETTER>
 struct LetterScreen final : AppBaseScreen {
     static constexpr char NAME[] = {LETTER, 0};
+    static constexpr bool WAITS = LETTER == 'V' || LETTER == 'W';
 
     LetterScreen() : AppBaseScreen(NAME) {
         on(ANSWER, [this](const QString& answer) {
@@ -20,17 +22,28 @@ struct LetterScreen final : AppBaseScreen {
             if (answer == "ready")
                 reportReady(answer);
         });
+        if (!WAITS)
+            on(AGAIN, [this] { reportReady(QString("stale")); });
     }
     void prepare(const std::any& given) override {
-        if (LETTER != 'W')
+        if (!WAITS)
             AppBaseScreen::prepare(given);
     }
-    void initialize() override { events << NAME + dataAs<QString>() + (prepareVo.has_value() ? " prepared" : ""); }
+    void initialize() override {
+        const auto* prepared = std::any_cast<QString>(&prepareVo);
+        events << NAME + dataAs<QString>() + (prepared ? " prepared " + *prepared : "");
+    }
+    void onDispose() override {
+        if (!isInitialized())
+            events << NAME + QString(" given up");
+        AppBaseScreen::onDispose();
+    }
 };
 
 constexpr auto A = ScreenClass::of<LetterScreen<'A'>>();
 constexpr auto B = ScreenClass::of<LetterScreen<'B'>>();
 constexpr auto WAITING = ScreenClass::of<LetterScreen<'W'>>();
+constexpr auto ALSO_WAITING = ScreenClass::of<LetterScreen<'V'>>();
 
 struct Navigator : Test, TestDevice {
     Facade& core = Facade::core();
@@ -41,22 +54,68 @@ struct Navigator : Test, TestDevice {
         core.sendNotification(LatticeSwitcher::SWITCH_SCREEN, {.screen = &screen, .data = data});
         settle();
     }
+    QString shown() const { return dynamic_cast<AppBaseScreen&>(*navigator.activeScreen()).mediatorName(); }
 };
 
-TEST_F(Navigator, DropsSwitchesToTheShownClassAndWhileAScreenPrepares) {
+TEST_F(Navigator, DropsSwitchesToTheShownClass) {
     open(A, "1");
     open(A, "2");
-    open(WAITING, "3");
-    open(B);
     core.sendNotification(ANSWER, "row");
-    EXPECT_THAT(std::exchange(events, {}), ElementsAre("A1", "A heard row", "W heard row", "W heard row"));
+    EXPECT_THAT(events, ElementsAre("A1", "A heard row"));
+}
 
-    core.removeMediator("A");
-    core.sendNotification(ANSWER, "ready");
-    open(A, "4");
-    EXPECT_THAT(events, ElementsAre("W heard ready", "W3 prepared", "A4"));
+TEST_F(Navigator, GivesUpAWaitingScreenForTheSwitchAskedForMeanwhile) {
+    open(A, "1");
+    open(WAITING, "2");
+    core.sendNotification(ANSWER, "row");
+    open(B, "3");
+    EXPECT_EQ(shown(), "B");
     EXPECT_FALSE(core.hasMediator("W"));
+
+    core.sendNotification(ANSWER, "ready");
+    EXPECT_THAT(events,
+                ElementsAre("A1", "A heard row", "W heard row", "W heard row", "W given up", "B3", "B heard ready"));
     EXPECT_EQ(navigator.numChildren(), 1);
+}
+
+TEST_F(Navigator, GivesUpAWaitingScreenForAnotherOfItsClassOrForTheScreenOnShow) {
+    open(A);
+    open(WAITING, "1");
+    open(WAITING, "2");
+    core.sendNotification(ANSWER, "ready");
+    open(ALSO_WAITING);
+    open(A);
+    core.sendNotification(ANSWER, "ready");
+    EXPECT_THAT(events, ElementsAre("A", "W given up", "A heard ready", "W heard ready", "W2 prepared ready",
+                                    "V given up", "A", "A heard ready"));
+    EXPECT_EQ(shown(), "A");
+}
+
+TEST_F(Navigator, TakesTheBackKeyToGiveUpAWaitingScreenAndLeavesThePersonWhereTheyAre) {
+    QStringList keysSeen;
+    Scope listening;
+    open(A);
+    runtime().keyDown.connect(listening, [&](const KeyEvent& key) { keysSeen << QString::number(key.code); });
+    open(WAITING);
+    back();
+    EXPECT_EQ(shown(), "A");
+    EXPECT_FALSE(core.hasMediator("W"));
+
+    // With nothing to give up, the key goes on to the screen on show.
+    back();
+    EXPECT_THAT(keysSeen, ElementsAre("0", QString::number(KeyEvent::BACK)));
+    core.sendNotification(ANSWER, "ready");
+    EXPECT_EQ(shown(), "A");
+}
+
+TEST_F(Navigator, ShowsAWaitingScreenOnlyOnItsOwnReport) {
+    open(A);
+    open(WAITING);
+    // The screen on show reports ready again, as a given-up one might.
+    core.sendNotification(AGAIN);
+    EXPECT_FALSE(navigator.activeScreen() && shown() == "W");
+    core.sendNotification(ANSWER, "ready");
+    EXPECT_THAT(events, ElementsAre("A", "A heard ready", "W heard ready", "W prepared ready"));
 }
 
 TEST_F(Navigator, StepsBackThroughEachClassOnceWithItsLatestData) {
@@ -74,7 +133,7 @@ TEST_F(Navigator, DisposesAScreenThatIsStillPendingWhenItGoes) {
     core.registerMediator<ScreenManagerMediator>(navigator);
     open(WAITING);
     core.sendNotification(ANSWER, "ready");
-    EXPECT_THAT(events, ElementsAre("W heard ready", "W prepared"));
+    EXPECT_THAT(events, ElementsAre("W given up", "W heard ready", "W prepared ready"));
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "app/tabbar/BottomTab.h"
 #include "components/text/AppBitmapFontUtils.h"
 #include "components/text/TendrelLabel.h"
+#include "platform/runtime/Runtime.h"
 #include "shared/names/TendrelConst.h"
 
 namespace tendrel {
 namespace {
 
 constexpr double GAP = 10;
+/// The count only decides the notice dot: a server that keeps it keeps the parent here no longer than this.
+constexpr Duration COUNT_PATIENCE = 5s;
 
 /// A child's ID and name, in the look of a menu button.
 class ChildSelectorItem final : public MenuRow {
@@ -59,14 +62,14 @@ void ChildSelectorScreen::choose(const ChildVO& child) {
         return;
     MyTools::myChild = child;
     ask(GET_NOTICE_CNT, {TendrelCmdStr::QRY_VYR_NOTICE_CNT, child.operId}, {.type = SendCommandVO::QUEUE_SCREEN});
+    // Ends with this screen, and so does the count's answer.
+    runtime().delayedCall(*this, COUNT_PATIENCE, [this] { switchTo(Screens::TASK_DO_INF); });
 }
 
 void ChildSelectorScreen::openHome(const Reply& reply) {
     isPending_ = false;
-    // A refusal leaves the choice to the parent. A request that the app gave up on, or that was dropped, might be lost
-    // on every tap, and the count only decides the notice dot.
-    if (reply.outcome() == Outcome::Refused)
-        return;
+    // The count only decides the notice dot. A server that refuses it, lost or dropped, might do so on every tap and
+    // after every automatic login, and this screen has no other way on: the home tab opens without the dot.
     if (reply.succeeded()) {
         const int unread = reply.integer(1);
         ViewCache::put(TendrelConst::NOTICE_CNT, unread);
