@@ -1,0 +1,46 @@
+#include "support/LoggedLines.h"
+#include "support/TestLink.h"
+
+#include <QTcpServer>
+
+namespace tendrel {
+namespace {
+
+constexpr auto PASSWORD = "s3cret-pw";
+
+/// What the terminal is told of a login that goes wrong. The window has only a toast for it.
+struct TerminalLines : Test, TestLink {
+    TerminalLines() {
+        device.settings().password = PASSWORD;
+        device.settings().file = "/etc/tendrel/deployment.ini";
+    }
+
+    QStringList loggedBy(const std::function<void()>& act) { return linesLoggedBy(act, QtWarningMsg); }
+};
+
+TEST_F(TerminalLines, NameTheHostAndPortThatCannotBeReached) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    device.settings().port = closed.serverPort();
+    closed.close();
+
+    const QString address = "127.0.0.1:" + QString::number(device.settings().port);
+    EXPECT_THAT(
+        loggedBy([this] { startLogin(); }),
+        ElementsAre(AllOf(HasText("Cannot reach the server at " + address + ": Connection refused."),
+                          HasText("[server] host and port in /etc/tendrel/deployment.ini"), Not(HasText(PASSWORD)))));
+    EXPECT_THAT(toasts, ElementsAre("网络故障"));
+}
+
+TEST_F(TerminalLines, SayThatTheServerRefusedTheAppsOwnAccountWithoutItsPassword) {
+    const QString address = "127.0.0.1:" + QString::number(device.settings().port);
+    EXPECT_THAT(loggedBy([this] { startLogin(); }),
+                ElementsAre(AllOf(HasText("The server at " + address + " refused the app's own account \"default\""),
+                                  HasText("用户名或密码错误"),
+                                  HasText("[server] user and password in /etc/tendrel/deployment.ini"),
+                                  Not(HasText(PASSWORD)))));
+    EXPECT_THAT(toasts, ElementsAre("用户名或密码错误"));
+}
+
+} // namespace
+} // namespace tendrel
