@@ -307,6 +307,8 @@ void SocketProxy::keepOrEnd(std::optional<SendCommandVO> cutOff) {
 void SocketProxy::tryRelogin(Retry retry) {
     relogin_.cancel();
     if (currentReconnectTimes_ == RECONNECT_MAX_TIMES) {
+        qWarning("Gave up on the server at %s after %d attempts to connect.", qUtf8Printable(address()),
+                 RECONNECT_MAX_TIMES);
         sendNotification(CoreConst::TOAST, {"网络连接有问题"});
         currentReconnectTimes_ = 0;
         isError_ = wasLoginRejected_ = false;
