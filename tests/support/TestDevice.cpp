@@ -166,6 +166,12 @@ DisplayObject* TestDevice::find(const QString& label) {
     return found == shown.rend() ? nullptr : *found;
 }
 
+DisplayObject& TestDevice::the(const QString& label) {
+    if (DisplayObject* found = find(label))
+        return *found;
+    throw Error("Nothing on the screen answers to \"" + label + '"');
+}
+
 QImage TestDevice::picture() {
     settle();
     return stage_.window().grabWindow();

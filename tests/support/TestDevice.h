@@ -40,6 +40,8 @@ public:
     /// Null when nothing on the screen answers to the label, as `tap` understands it.
     DisplayObject* find(const QString& label);
     bool shows(const QString& label) { return find(label) != nullptr; }
+    /// What `find` finds. Throws when there is none, so that a test that looks at it fails instead of crashing.
+    DisplayObject& the(const QString& label);
 
     template <class T>
     std::vector<T*> findAll() {

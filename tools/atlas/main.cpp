@@ -1,5 +1,6 @@
 #include "Packing.h"
 #include "Picture.h"
+#include "platform/runtime/RuntimeFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,7 @@ void run(const QStringList& arguments) {
 int main(int argc, char** argv) {
     // Fonts need an application, and a build machine has no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    tendrel::prepareRuntimeFolder();
     const QGuiApplication application(argc, argv);
     try {
         tendrel::run(QGuiApplication::arguments().mid(1));

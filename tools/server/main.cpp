@@ -1,4 +1,5 @@
 #include "platform/io/Files.h"
+#include "platform/runtime/RuntimeFolder.h"
 #include "server/StandInServer.h"
 
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ int serve(const QString& deploymentPath) {
 int main(int argc, char** argv) {
     // It paints the demo's pictures, but opens no window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareRuntimeFolder();
     const QGuiApplication application(argc, argv);
     try {
         if (argc != 2)

@@ -49,6 +49,10 @@ void SocketProxy::setServer(const QString& host, int port) {
     port_ = port;
 }
 
+QString SocketProxy::address() const {
+    return (host_.contains(':') ? '[' + host_ + ']' : host_) + ':' + QString::number(port_);
+}
+
 void SocketProxy::login(const LoginOptions& options) {
     if (options.type == LoginVO::FROM_LOGIN_PAGE)
         wasLoginRejected_ = isSignedOut_ = false;
@@ -231,6 +235,14 @@ void SocketProxy::closeHandle() {
 
 void SocketProxy::errorHandle() {
     traceStep("socket error");
+    // The window shows only "网络故障": the terminal says where, and why.
+    if (isConnecting_)
+        qWarning("Cannot reach the server at %s: %s. Check that it runs, and %s.", qUtf8Printable(address()),
+                 qUtf8Printable(socket_.failure()),
+                 qUtf8Printable(runtime().deployment().whereToFind("[server] host and port")));
+    else
+        qWarning("Lost the connection to the server at %s: %s.", qUtf8Printable(address()),
+                 qUtf8Printable(socket_.failure()));
     sendNotification(CoreConst::TOAST, {"网络故障"});
     lose();
     sendNotification(CoreConst::NETWORK_ERROR);
@@ -295,6 +307,8 @@ void SocketProxy::keepOrEnd(std::optional<SendCommandVO> cutOff) {
 void SocketProxy::tryRelogin(Retry retry) {
     relogin_.cancel();
     if (currentReconnectTimes_ == RECONNECT_MAX_TIMES) {
+        qWarning("Gave up on the server at %s after %d attempts to connect.", qUtf8Printable(address()),
+                 RECONNECT_MAX_TIMES);
         sendNotification(CoreConst::TOAST, {"网络连接有问题"});
         currentReconnectTimes_ = 0;
         isError_ = wasLoginRejected_ = false;

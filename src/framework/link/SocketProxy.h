@@ -23,6 +23,8 @@ public:
 
     /// Counts from the next connect.
     void setServer(const QString& host, int port);
+    /// The server's host and port, as an address is written.
+    QString address() const;
     /// Connects afresh and logs in.
     void login(const LoginOptions& options);
     void reLogin();

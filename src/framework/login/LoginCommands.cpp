@@ -50,6 +50,23 @@ bool isWorthRepeating(const Reply& reply) {
     return reply.para<LoginVO>().updateType == LoginVO::NO_UPDATE && !reply.status().startsWith('M');
 }
 
+/// The server's own words, as far as they are fit for a terminal.
+QString printable(const QString& text) {
+    constexpr int MOST = 80;
+    QString shown;
+    for (const QChar character : text.left(MOST))
+        shown += character.isPrint() ? character : u'?';
+    return shown;
+}
+
+/// A parent sees the server's message, about a password that they never typed: the terminal says whose it is.
+void logRefusal(const Reply& reply) {
+    qWarning("The server at %s refused the app's own account \"%s\" (%s %s). Check %s.",
+             qUtf8Printable(SocketProxy::instance().address()), qUtf8Printable(printable(Global::fixUserName())),
+             qUtf8Printable(printable(reply.status())), qUtf8Printable(printable(reply.text(1))),
+             qUtf8Printable(runtime().deployment().whereToFind("[server] user and password")));
+}
+
 bool canRepeatLogin(const LoginVO& login) {
     const bool changesUser = Global::hasLogin() && Global::user() != login.userName;
     return Global::player && !changesUser && canOpenHeader(Global::player->region);
@@ -122,6 +139,8 @@ void LoginCommand::execute(const LoginVO& login) {
 
 void VerifyLoginResultCommand::refuse(const Reply& reply) {
     const bool isRefusal = reply.status().startsWith('M');
+    if (isRefusal && reply.para<LoginVO>().userName == Global::fixUserName())
+        logRefusal(reply);
     sendNotification(CoreConst::LOGIN_FAIL, isRefusal ? "" : "数据错误");
     SocketProxy::instance().loginRefused(reply.para<LoginVO>(), reply.status() == CREDENTIALS_INVALID);
 }

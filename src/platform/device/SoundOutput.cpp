@@ -57,11 +57,28 @@ private:
     QPointer<QAudioSink> sink_;
 };
 
+/// Qt's PulseAudio backend looks for the sound server once, when the devices are first asked for, and warns when
+/// there is none to connect to. On a machine without sound that is the normal case, which the missing device already
+/// tells, so that one warning is held back. Everything else, a server that is named but refuses among it, is heard.
+QAudioDevice defaultOutput() {
+    static QtMessageHandler passOn = nullptr;
+    [[maybe_unused]] static const bool isLookedFor = [] {
+        passOn = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text != "PulseAudioService: pa_context_connect() failed")
+                passOn(type, context, text);
+        });
+        QMediaDevices::audioOutputs();
+        qInstallMessageHandler(passOn);
+        return true;
+    }();
+    return QMediaDevices::defaultAudioOutput();
+}
+
 } // namespace
 
 void tendrelPlaySound(const Pcm& audio, const PlayOptions& options, const std::function<void(Callback)>& afterDrain,
                       std::shared_ptr<Voice>& voice) {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    const QAudioDevice device = defaultOutput();
     if (device.isNull())
         return;
     QAudioFormat format;

@@ -2,6 +2,7 @@
 
 #include "platform/display/TouchRouter.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/RuntimeFolder.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -84,6 +85,7 @@ Stage& stage() {
 }
 
 void Stage::prepareProcess() {
+    prepareRuntimeFolder();
     // One thread runs everything, drawing included.
     qputenv("QSG_RENDER_LOOP", "basic");
     // The web view needs it.

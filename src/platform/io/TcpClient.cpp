@@ -23,10 +23,14 @@ void TcpClient::connectTo(const QString& host, int port, Duration timeout) {
     QObject::connect(socket_.get(), &QTcpSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
         // Qt reports some errors from inside connectToHost() and flush(), where the caller expects no event.
         const bool byPeer = error == QAbstractSocket::RemoteHostClosedError;
+        failure_ = socket_->errorString();
         runtime().post(timers_, [this, byPeer] { endWith(byPeer ? closed : failed); });
     });
 
-    runtime().setTimeout(timers_, timeout, [this] { endWith(failed); });
+    runtime().setTimeout(timers_, timeout, [this, timeout] {
+        failure_ = QString("No answer within %1 s").arg(std::chrono::duration<double>(timeout).count());
+        endWith(failed);
+    });
     socket_->connectToHost(host, quint16(port));
 }
 

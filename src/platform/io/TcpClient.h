@@ -29,6 +29,8 @@ public:
     /// Raises no signal, and nothing more is heard of that connection.
     void close();
     bool isConnected() const { return isConnected_; }
+    /// Why the connection failed last, in the system's words.
+    const QString& failure() const { return failure_; }
 
     /// Sends at once, without waiting to fill a segment. Does nothing unless connected.
     void write(QByteArrayView bytes);
@@ -40,6 +42,7 @@ private:
 
     std::unique_ptr<QTcpSocket> socket_;
     bool isConnected_ = false;
+    QString failure_;
     Scope timers_;
 };
 

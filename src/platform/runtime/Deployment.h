@@ -32,7 +32,13 @@ struct Deployment {
     QString qzoneKey;
     QString sdkKey;
 
-    /// Throws an `Error` that names the file, and the key when one is missing or malformed.
+    /// The file that these came from.
+    QString file;
+
+    /// Where a person finds those of the keys: "[server] host and port in FILE".
+    QString whereToFind(const QString& keys) const { return file.isEmpty() ? keys : keys + " in " + file; }
+
+    /// Throws an `Error` that names the file, and every key that is missing, empty or malformed.
     static Deployment read(const QString& path);
 };
 

@@ -52,7 +52,8 @@ QDBusMessage callScreenSaver(const QString& method, const QVariantList& argument
 
 DeviceRuntime::DeviceRuntime() {
     QCoreApplication::setApplicationName("Tendrel");
-    deployment_ = Deployment::read(qEnvironmentVariable("TENDREL_DEPLOYMENT", packageDirectory() + "/deployment.ini"));
+    const QString deployment = qEnvironmentVariable("TENDREL_DEPLOYMENT");
+    deployment_ = Deployment::read(deployment.isEmpty() ? packageDirectory() + "/deployment.ini" : deployment);
     directories_ = findDirectories(packageDirectory());
     QDir().mkpath(directories_.storage);
     QDir().mkpath(directories_.documents);

@@ -57,7 +57,7 @@ TEST_F(Login, GivesUpAStepThatTheServerBreaksEveryTime) {
     server.failAlways(TendrelCmdStr::QRY_USER_BY_TEL, Fault::Silence);
     parent.submitNumber(School::ONE_CHILD_PHONE).advance(10min);
     EXPECT_THAT(server.requests(TendrelCmdStr::QRY_USER_BY_TEL), SizeIs(2));
-    EXPECT_TRUE(parent.find("loginBtn")->isTouchable());
+    EXPECT_TRUE(parent.the("loginBtn").isTouchable());
     // The link has told why; the number is not known to be unbound.
     EXPECT_THAT(parent.toasts(), AllOf(Contains("发送超时"), Not(Contains(FIRST_TIP))));
     server.mend(TendrelCmdStr::QRY_USER_BY_TEL);

@@ -42,6 +42,12 @@ struct BackOffice : AppTest {
                 found.push_back(input);
         return found;
     }
+    QString lastInputText(const QString& label) {
+        const auto found = inputs(label);
+        if (found.empty())
+            throw Error("The row of " + label + " has no input");
+        return found.back()->text();
+    }
 
     /// Types the texts into the row's inputs, from the one at `first` on.
     void fill(const QString& label, const QStringList& texts, int first = 0) {
@@ -68,7 +74,7 @@ struct BackOffice : AppTest {
     /// Reads the student's diamonds, and writes one more.
     QStringList writeDiamonds() {
         use("查询钻石", {"1001"});
-        fill("修改", {QString::number(toInt(inputs("修改").back()->text()) + 1)}, 1);
+        fill("修改", {QString::number(toInt(lastInputText("修改")) + 1)}, 1);
         return use("修改");
     }
 
@@ -217,7 +223,7 @@ TEST_F(BackOffice, ForcesAPasswordOnceThoughItsButtonIsTappedAgainWhileItRuns) {
 
 TEST_F(BackOffice, ForcesAPasswordOnceOnADoubleTapThatItsAnswersOutran) {
     fill("强制修改密码", {"1001", "abc123"});
-    const QPointF button = parent.find("强制修改密码")->stageBounds().center();
+    const QPointF button = parent.the("强制修改密码").stageBounds().center();
     parent.tapAt(button).advance(120ms);
     parent.tapAt(button).advance(1s);
     EXPECT_THAT(parent.toasts(), ElementsAre("强制修改密码成功"));
@@ -295,7 +301,7 @@ TEST_F(BackOffice, IgnoresABalanceThatArrivesAfterTheIdWasChanged) {
     use("查询钻石", {"1001"});
     fill("查询钻石", {"1002"});
     release(CmdStr::SEL_GAME_WALLET);
-    EXPECT_EQ(inputs("查询钻石").back()->text(), "");
+    EXPECT_EQ(lastInputText("查询钻石"), "");
 }
 
 /// A write of a row, and the toasts that say whether it was done.
@@ -449,12 +455,14 @@ TEST_F(BackOffice, EndsTheReturnOfGameTimeAtItsFirstFailure) {
                 << qPrintable(step) << qPrintable(spoiled.describe());
             QStringList asked = server.commands();
             asked.removeAll(CmdStr::CHK_PASSWD);
+            ASSERT_THAT(asked, Not(IsEmpty()));
             EXPECT_EQ(asked.last(), step) << qPrintable(spoiled.describe());
         }
     }
 
     parent.settings().operatorName.clear();
     EXPECT_THAT(returnGameTime(), ElementsAre("游戏时间、金币返还失败"));
+    ASSERT_THAT(server.commands(), Not(IsEmpty()));
     EXPECT_EQ(server.commands().last(), TendrelCmdStr::QRY_ELNARGS_INFO);
 }
 

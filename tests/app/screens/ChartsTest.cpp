@@ -175,6 +175,7 @@ TEST_F(Statistics, DrawEachDayBeforeTodayInTheChosenMetric) {
     EXPECT_TRUE(parent.shows("40"));
 
     tapAndWait("准确率");
+    ASSERT_THAT(figures(), Not(IsEmpty()));
     EXPECT_EQ(figures().back(), "20150304:42");
     EXPECT_TRUE(parent.shows("100"));
     EXPECT_THAT(server.requests(TendrelCmdStr::QRY_USER_TJ_DATA), SizeIs(1));
@@ -263,6 +264,7 @@ TEST_F(MasteredWords, AreComparedWithThePackagedStandard) {
     screen.setStudyVec(records);
 
     const auto& held = screen.studyVec();
+    ASSERT_EQ(held.size(), records.size());
     EXPECT_EQ(held[0].stander, "12");
     EXPECT_EQ(held[1].residual, -4);
     EXPECT_EQ(held[1].level2, "680");
@@ -307,7 +309,7 @@ TEST_F(StudyTime, StandsInDateOrderAcrossNewYear) {
     openOn({2025, 1, 3}, Screens::STUDY_CHART_TEST);
     EXPECT_THAT(server.lastParameters(TendrelCmdStr::CALC_CNT_WRE), ElementsAre("1001", "20241227", "20250102"));
     EXPECT_THAT(segments(), ElementsAre("单词用时: 2分钟", "单词用时: 2.1分钟", "阅读用时: 1.5分钟"));
-    EXPECT_EQ(parent.find("01.01")->y(), parent.find("12.31")->y() - 40);
+    EXPECT_EQ(parent.the("01.01").y(), parent.the("12.31").y() - 40);
     EXPECT_NEAR(parent.the<Bar>().stageBounds().right(), 290, 0.01);
 }
 

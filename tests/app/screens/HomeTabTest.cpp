@@ -17,7 +17,7 @@ struct HomeTab : AppTest {
     /// Each row is a code, the unfinished groups and the finished ones.
     void serve(std::vector<Fields> rows) { server.on(COUNTS, standin::Answer::rows(std::move(rows))); }
     TestDevice& pull() { return parent.drag({160, 100}, {160, 400}); }
-    double topOf(const QString& label) { return parent.find(label)->stageBounds().top(); }
+    double topOf(const QString& label) { return parent.the(label).stageBounds().top(); }
 };
 
 TEST_F(HomeTab, ShowsTheGaugeAndTheKnownKindsInReverseOrder) {
@@ -133,7 +133,7 @@ TEST(NotStartedPanel, TakesATapButNoDragOnItsLink) {
     parent.signIn();
     int asked = 0;
     stage().gpuRoot().add<NotStartedPanel>(ChildVO{}, [&] { ++asked; });
-    const QPointF link = parent.find("需要请假？")->stageBounds().center();
+    const QPointF link = parent.the("需要请假？").stageBounds().center();
     parent.drag(link, link + QPointF(10, 0)).drag(link, link + QPointF(9, 9));
     EXPECT_EQ(asked, 1);
 }

@@ -72,7 +72,9 @@ TEST_F(LeaveRequest, NeedsAStudentAndThenPutsThatStudentOnLeave) {
     EXPECT_EQ(MyTools::gpuPopupLoayout->numChildren(), 0);
 
     const auto openTodaysTasks = [&] {
-        parent.tap(*parent.findAll<TextInput>().front()).type("1002").tap("今天任务情况").advance(2s);
+        const auto inputs = parent.findAll<TextInput>();
+        ASSERT_THAT(inputs, Not(IsEmpty()));
+        parent.tap(*inputs.front()).type("1002").tap("今天任务情况").advance(2s);
     };
     openTodaysTasks();
     parent.drag({20, 300}, {300, 300}).tap("请假").tap("确认");
@@ -132,7 +134,7 @@ struct LeaveList : AppTest {
         shown.sort();
         return shown;
     }
-    QRectF boxOf(const QString& day) { return parent.find("时间：" + day)->parentObject()->stageBounds(); }
+    QRectF boxOf(const QString& day) { return parent.the("时间：" + day).parentObject()->stageBounds(); }
     void dragLeft(const QString& day, double distance) {
         const QPointF from(240, boxOf(day).center().y());
         parent.drag(from, from - QPointF(distance, 0));

@@ -52,7 +52,7 @@ TEST_F(LevelReports, ListTheLevelsLastFirst) {
     EXPECT_TRUE(parent.shows("已学会(题目数)"));
     ASSERT_THAT(rows(), ElementsAre("三年级02: 12 0 40", "三年级01: 1 1 1"));
 
-    const double barY = parent.find("三年级01: 1 1 1")->stageBounds().top() + 28;
+    const double barY = parent.the("三年级01: 1 1 1").stageBounds().top() + 28;
     EXPECT_EQ(parent.colorAt({108, barY}), QColor(0x96D471));
     EXPECT_EQ(parent.colorAt({112, barY}), QColor(0xEFC657));
     EXPECT_EQ(parent.colorAt({308, barY}), QColor(0xCCCCCC));
@@ -64,7 +64,7 @@ TEST_F(LevelReports, EndEachBarWhereItsCutSegmentsEndAndDrawNoneWithoutCounts) {
     server.on(READING, Answer::rows({{"080301", 0, 0, 0}, {"080302", 1, 2, 4}, {"080303", 1, 6, 0}}));
     open("阅读水平查询");
     const auto barAt = [&](const QString& row, double x) {
-        return parent.colorAt({x, parent.find(row)->stageBounds().top() + 28});
+        return parent.colorAt({x, parent.the(row).stageBounds().top() + 28});
     };
     // 42 + 85 + 171 of 300 points, from 10.
     EXPECT_EQ(barAt("三年级02: 1 2 4", 307), RRLevelChartItemRenderer::COLORS[2]);
@@ -104,13 +104,13 @@ TEST_F(LevelReports, SetTheWordCountBesideThePickedGoalEvenBehindASlowAnswer) {
     parent.advance(1s);
     EXPECT_THAT(server.lastParameters(WORDS), ElementsAre("1001", "yy.W"));
     ASSERT_THAT(parent.texts(), testing::IsSupersetOf({"我的单词:2000", "校级目标:1680", "初一 1320"}));
-    EXPECT_EQ(parent.find("我的单词:2000")->stageBounds().topLeft(), QPointF(110, 568 - 354 - 20));
+    EXPECT_EQ(parent.the("我的单词:2000").stageBounds().topLeft(), QPointF(110, 568 - 354 - 20));
 
     parent.tap("校级").advance(1s);
     parent.tap("省级竞赛").advance(1s);
     ASSERT_THAT(parent.texts(), testing::IsSupersetOf({"省级竞赛目标:2147483647", "初一 1990"}));
     EXPECT_FALSE(parent.shows("初一 1320"));
-    EXPECT_LE(parent.find("省级竞赛目标:2147483647")->stageBounds().right(), 320);
+    EXPECT_LE(parent.the("省级竞赛目标:2147483647").stageBounds().right(), 320);
 }
 
 TEST_F(LevelReports, DrawTheWordScaleWithZerosAfterAnError) {

@@ -145,7 +145,7 @@ TEST_F(MainMenu, OpensEachRowsScreen) {
 }
 
 TEST_F(MainMenu, OpensARowAfterEightPointsOfDriftButNotAfterNine) {
-    const QPointF row = parent.find("学习查询")->stageBounds().center();
+    const QPointF row = parent.the("学习查询").stageBounds().center();
     parent.drag(row, row + QPointF(0, 9));
     EXPECT_EQ(parent.screen(), "MainMenuScreen");
     parent.drag(row, row + QPointF(0, 8));
@@ -196,9 +196,9 @@ TEST_F(MainMenu, HasADrawerThatAScreensEventOpensAndWhoseTilesTakeTurnsBeingSele
 
     parent.tap("mainMenuBtn").tap("tick");
     EXPECT_THAT(drawer.selectedIndices(), ElementsAre(1));
-    EXPECT_TRUE(parent.find("mainMenu_Item_down")->stageBounds().contains(parent.find("tick")->stageBounds()));
+    EXPECT_TRUE(parent.the("mainMenu_Item_down").stageBounds().contains(parent.the("tick").stageBounds()));
 
-    const QPointF tile = parent.find("mainMenuBtn")->stageBounds().center();
+    const QPointF tile = parent.the("mainMenuBtn").stageBounds().center();
     parent.press(tile).moveTo(tile + QPointF(MainMenuItemRender::WIDTH, 0)).release();
     EXPECT_THAT(drawer.selectedIndices(), ElementsAre(1)) << "a touch lifted off its tile selects nothing";
     parent.press(tile).moveTo(tile + QPointF(MainMenuItemRender::WIDTH, 0)).moveTo(tile).release();

@@ -94,11 +94,11 @@ TEST_F(News, ArePagedFromTheItemsHeldAndComeBackWhereTheyWereLeft) {
     pullPastEnd();
     parent.drag({160, 450}, {160, 200});
 
-    const double top = parent.find("新闻21")->stageBounds().top();
+    const double top = parent.the("新闻21").stageBounds().top();
     parent.tap("新闻21").advance(1s);
     parent.tap("backBtn").advance(1s);
     ASSERT_TRUE(parent.shows("新闻21"));
-    EXPECT_NEAR(parent.find("新闻21")->stageBounds().top(), top, 1);
+    EXPECT_NEAR(parent.the("新闻21").stageBounds().top(), top, 1);
 
     pullPastEnd();
     pullPastEnd();
@@ -140,7 +140,7 @@ TEST_F(News, ShowTitlesOfThirtyCharactersWholeAndCutLongerOnesAfterThirty) {
 
 TEST_F(News, AnswerOnlyOnTheFieldOfTheirEditButton) {
     open();
-    const QRectF field = parent.find("编辑")->stageBounds();
+    const QRectF field = parent.the("编辑").stageBounds();
     EXPECT_EQ(field.size(), QSizeF(50, 30));
     EXPECT_EQ(field.right(), stage().size().width() - 5);
     EXPECT_EQ(field.center().y(), 45 / 2.0);

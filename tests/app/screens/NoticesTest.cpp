@@ -72,7 +72,7 @@ TEST_F(Notices, AreShortenedInTheListAndWholeInTheDetail) {
     EXPECT_THAT(parent.texts(), IsSupersetOf({title, content, QString("昨天 19:30")}));
     for (int drags = 0; drags < 4; ++drags)
         parent.drag({160, 500}, {160, 100}).advance(1s);
-    EXPECT_NEAR(parent.find(content)->stageBounds().bottom(), stage().size().height() - 20, 2);
+    EXPECT_NEAR(parent.the(content).stageBounds().bottom(), stage().size().height() - 20, 2);
 }
 
 TEST(Shortening, KeepsNoHalfOfAnEmoji) {
@@ -128,7 +128,7 @@ TEST_F(Notices, AreShownOnceWhenANewOneArrivesBetweenPages) {
     EXPECT_THAT(pageStarts(), ElementsAre("0", "20", "25"));
     EXPECT_EQ(ids().size(), 25);
     pullDown();
-    EXPECT_EQ(ids().size(), 20);
+    ASSERT_EQ(ids().size(), 20);
     EXPECT_EQ(ids().front(), "26");
 }
 

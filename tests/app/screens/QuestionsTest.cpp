@@ -50,16 +50,16 @@ TEST_F(Questions, GrowUpwardsByAPullOrByChoosingTheChatAgain) {
     parent.the<ChatBox>().scrollTo(0);
     server.hold(PAR_SELECT_FAQ_INFO);
     parent.drag({160, 100}, {160, 400}).advance(2s);
-    const double top = parent.find("时间\n问26")->stageBounds().top();
+    const double top = parent.the("时间\n问26").stageBounds().top();
     server.release(PAR_SELECT_FAQ_INFO);
     parent.advance(1s);
-    EXPECT_NEAR(parent.find("时间\n问26")->stageBounds().top(), top, 1);
+    EXPECT_NEAR(parent.the("时间\n问26").stageBounds().top(), top, 1);
 
     parent.tap("chat_msg_down");
     EXPECT_THAT(parent.texts(), AllOf(Contains("编辑"), Not(Contains("发送"))));
     openChat();
     EXPECT_THAT(server.lastParameters(PAR_SELECT_FAQ_INFO), ElementsAre(School::ONLY_CHILD_ID, "20", "10"));
-    EXPECT_EQ(bubbles().size(), 30);
+    ASSERT_EQ(bubbles().size(), 30);
     EXPECT_EQ(bubbles().front(), ">时间\n问6");
     EXPECT_TRUE(parent.shows("时间\n问35"));
 }

@@ -13,7 +13,7 @@ struct Taps : AppTest {
         for (int tap = 0; tap < times; ++tap)
             parent.tapAt(place).advance(BETWEEN_TAPS);
     }
-    QPointF placeOf(const QString& label) { return parent.find(label)->stageBounds().center(); }
+    QPointF placeOf(const QString& label) { return parent.the(label).stageBounds().center(); }
 
     void openLeaveRequest() { parent.signIn().open(Screens::ASK_FOR_LEAVE).tap("确认").advance(1s); }
 };

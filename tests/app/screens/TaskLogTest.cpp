@@ -26,7 +26,10 @@ struct TaskLog : AppTest {
     static Fields logged(const char* date, const char* state) { return byNumber({{3, date}, {8, state}}); }
 
     const Label& numberOf(QDate day) {
-        for (DisplayObject* child : parent.the<Calendar>().getMonth(day)->childObjects())
+        const CalendarMonth* month = parent.the<Calendar>().getMonth(day);
+        if (!month)
+            throw Error("The calendar does not show " + day.toString("yyyy-MM"));
+        for (DisplayObject* child : month->childObjects())
             if (child->visibleText() == QString::number(day.day()))
                 return dynamic_cast<Label&>(*child);
         throw Error("The calendar has no such day");
@@ -107,7 +110,7 @@ TEST_F(TaskLog, ListsADaysEntriesLastFirst) {
 TEST_F(TaskLog, ShowsLargeFiguresWhole) {
     server.on(TendrelCmdStr::QUERY_DEALTR, Answer::rows({{"", "", "", "Word", "", "", 900, 1180, 120, 1300}}));
     openDay();
-    const auto& result = dynamic_cast<const TextField&>(*parent.find("对/错/总: 1180/120/1300"));
+    const auto& result = dynamic_cast<const TextField&>(parent.the("对/错/总: 1180/120/1300"));
     EXPECT_GE(result.width(), result.textSize().width());
     EXPECT_NEAR(result.stageBounds().right(), 315, 0.5);
 }

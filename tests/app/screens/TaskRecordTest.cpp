@@ -16,7 +16,7 @@ struct TaskRecord : AppTest {
         server.on(HISTORY, Answer::rows(history));
         parent.signIn().open(Screens::TASK_LOGIN_NEW);
     }
-    TextField& label(const QString& text) { return dynamic_cast<TextField&>(*parent.find(text)); }
+    TextField& label(const QString& text) { return dynamic_cast<TextField&>(parent.the(text)); }
     DisplayObject& rowOf(const QString& date) { return *label(date).parentObject(); }
 };
 
@@ -57,7 +57,7 @@ TEST_F(TaskRecord, MarksEachDayByHowItEndedAndTintsWeekendsWithTasks) {
     EXPECT_THAT(look("04.13 星期日"), testing::FieldsAre(QColor(0xBBBBBB), 94, true));
     EXPECT_THAT(look("04.12 星期六"), testing::FieldsAre(QColor(0xF7C677), 30, false));
     ASSERT_TRUE(parent.shows("tick"));
-    EXPECT_EQ(parent.find("tick")->parentObject(), &rowOf("04.15 星期二"));
+    EXPECT_EQ(parent.the("tick").parentObject(), &rowOf("04.15 星期二"));
 }
 
 TEST_F(TaskRecord, ShowsNothingOfALongerDayInARecycledRow) {

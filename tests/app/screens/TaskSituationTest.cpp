@@ -48,8 +48,8 @@ struct TaskSituation : AppTest {
 
     Parent& open() { return parent.open(Screens::TASK_SITUATION); }
     void pull() { parent.drag({160, 100}, {160, 320}).settle(); }
-    QString coins() { return parent.find("goldIconFigure")->visibleText(); }
-    QString diamonds() { return parent.find("diamonIconFigure")->visibleText(); }
+    QString coins() { return parent.the("goldIconFigure").visibleText(); }
+    QString diamonds() { return parent.the("diamonIconFigure").visibleText(); }
     QStringList rows() { return parent.texts().filter(QRegularExpression("^\\d+/\\d+$")); }
 
     /// Clockwise from twelve o'clock.

@@ -102,18 +102,36 @@ TEST(Startup, ScalesTheLayersToTheScreenWithoutRounding) {
     EXPECT_EQ(mark.stageBounds(), QRectF(0, 0, 320, 10));
 }
 
-TEST(Executable, NamesTheFileAndTheKeyThatItsDeploymentLacks) {
+TEST(Executable, SaysAllThatItsDeploymentLacksAndNothingElse) {
     const QTemporaryDir home;
     const QString file = home.filePath("deployment.ini");
-    const std::pair<std::optional<QByteArray>, const char*> cases[] = {
-        {std::nullopt, "\"host\""},
-        {"[server]\nhost=127.0.0.1\npassword=abcdefgh\nclientSeed=1\n", "\"serverSeed\""},
+    const QString packaged = QCoreApplication::applicationDirPath() + "/../share/tendrel/deployment.ini";
+    const QStringList required = {"\"host\"", "\"password\"", "\"clientSeed\"", "\"serverSeed\"",
+                                  "\"superUserNumber\""};
+    struct Case {
+        /// Where TENDREL_DEPLOYMENT points; empty for the packaged file.
+        QString setting;
+        std::optional<QByteArray> content;
+        QString named;
+        QStringList said;
     };
-    for (const auto& [content, key] : cases) {
+    const Case cases[] = {
+        {file, "", file, required},
+        {"", std::nullopt, packaged, required},
+        {file,
+         "[server]\nhost=127.0.0.1\npassword=abcdefgh\nclientSeed=1\nserverSeed=\n",
+         file,
+         {"\"serverSeed\" of [server] is empty", "\"superUserNumber\" of [admin] is missing"}},
+        {home.path(), std::nullopt, home.path(), {"is a folder, not a file"}},
+    };
+    for (const auto& [setting, content, named, said] : cases) {
         ASSERT_TRUE(!content || writeFile(file, *content));
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TENDREL_DEPLOYMENT", file);
+        environment.insert("TENDREL_DEPLOYMENT", setting);
         environment.insert("TENDREL_HOME", home.path());
+        // As in a container or a login without a session: nothing that Qt could warn about is to be heard.
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.insert("TMPDIR", home.path());
 
         QProcess app;
         app.setProcessEnvironment(environment);
@@ -121,7 +139,11 @@ TEST(Executable, NamesTheFileAndTheKeyThatItsDeploymentLacks) {
         ASSERT_TRUE(app.waitForFinished());
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
         EXPECT_NE(app.exitCode(), 0);
-        EXPECT_THAT(QString(app.readAllStandardError()), AllOf(HasText(file), HasText(key)));
+        const QString told = QString::fromUtf8(app.readAllStandardError());
+        EXPECT_TRUE(told.startsWith("The deployment settings file " + QDir::cleanPath(named))) << told.toStdString();
+        for (const QString& part : said)
+            EXPECT_THAT(told, HasText(part));
+        EXPECT_THAT(told, AllOf(HasText("TENDREL_DEPLOYMENT"), Not(HasText("abcdefgh"))));
     }
 }
 

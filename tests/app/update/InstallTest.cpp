@@ -6,6 +6,7 @@
 #include "platform/io/Files.h"
 #include "shared/names/TendrelConst.h"
 #include "shared/state/Global.h"
+#include "support/LoggedLines.h"
 #include "support/RecordingContext.h"
 #include "support/TestLink.h"
 
@@ -98,20 +99,6 @@ TEST_F(Installer, FailsWithoutTheExtensionAndEndsTheAppOnlyForAManualInstall) {
     EXPECT_TRUE(Global::isUserExit);
 }
 
-/// The debug lines written while `act` runs.
-QStringList debugLinesOf(const std::function<void()>& act) {
-    static QStringList lines;
-    lines.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtDebugMsg)
-                lines.append(text);
-        });
-    act();
-    qInstallMessageHandler(previous);
-    return lines;
-}
-
 struct ChartFiles : Test, TestLink {
     ChartFiles() { core.registerCommand<CheckTendrelVersionCommand>(TendrelConst::CHECK_AGENTAPP_VERSION); }
 
@@ -147,7 +134,7 @@ TEST_F(ChartFiles, AreCopiedAgainAfterAFailedCopy) {
     for (const char* file : {"OVUChart.ver", "blocked/a.js", "z.js"})
         package(QString("amcharts/") + file, "1");
     writeFile(stored("blocked"), "a file where a folder is needed");
-    const QStringList lines = debugLinesOf([this] { check(); });
+    const QStringList lines = linesLoggedBy([this] { check(); }, QtDebugMsg);
     EXPECT_THAT(filesBelow(stored()), UnorderedElementsAre("blocked", "z.js"));
     EXPECT_THAT(lines, Contains("拷贝出错Cannot make the folder " + stored("blocked")));
 

@@ -58,7 +58,9 @@ TEST_F(SelfUpdate, RunsFromTheVersionCheckToTheInstaller) {
 
     EXPECT_TRUE(parent.shows("100%"));
     EXPECT_TRUE(readFile(package) == server.state<Releases>().package);
-    EXPECT_EQ(installer.takeCalls().last(), "apk_execute_function(" + package + ", com.tarvo.fileprovider)");
+    const QStringList calls = installer.takeCalls();
+    ASSERT_THAT(calls, Not(IsEmpty()));
+    EXPECT_EQ(calls.last(), "apk_execute_function(" + package + ", com.tarvo.fileprovider)");
     EXPECT_EQ(readFile(DownloadMark::path()), "0");
     EXPECT_EQ(Facade::core().retrieveProxy<TendrelConfigProxy>()->getValue("hadDownload"), "1");
     EXPECT_THAT(server.requests(TendrelCmdStr::QRY_USER_BY_TEL), IsEmpty());

@@ -28,6 +28,12 @@ struct MonthCalendar : Test {
                 return dynamic_cast<Label*>(child);
         return nullptr;
     }
+    /// Throws when the month has no such label, so that a test that looks at it fails instead of crashing.
+    static Label& theLabel(const CalendarMonth& month, const QString& text) {
+        if (Label* label = labelOf(month, text))
+            return *label;
+        throw Error("The month of " + month.date.toString("yyyy-MM") + " has no label " + text);
+    }
 
     TestDevice device;
 };
@@ -56,35 +62,37 @@ TEST_F(MonthCalendar, PutsEachDayInItsWeekAndOnItsWeekday) {
                           {{2025, 3, 31}, {60, 269}},
                           {{2024, 2, 29}, {180, 227}}};
     for (const auto& [day, middle] : cases) {
-        const CalendarMonth& month = *showOn(day).getMonth(day);
-        EXPECT_EQ(labelOf(month, QString::number(day.day()))->bounds().center(), middle);
-        EXPECT_EQ(labelOf(month, QString::number(day.daysInMonth() + 1)), nullptr);
-        EXPECT_NEAR(labelOf(month, QString::number(day.month()) + "月")->bounds().center().x(),
-                    labelOf(month, "1")->bounds().center().x(), 2);
+        const CalendarMonth* month = showOn(day).getMonth(day);
+        ASSERT_TRUE(month) << day.toString().toStdString();
+        EXPECT_EQ(theLabel(*month, QString::number(day.day())).bounds().center(), middle);
+        EXPECT_EQ(labelOf(*month, QString::number(day.daysInMonth() + 1)), nullptr);
+        EXPECT_NEAR(theLabel(*month, QString::number(day.month()) + "月").bounds().center().x(),
+                    theLabel(*month, "1").bounds().center().x(), 2);
     }
 }
 
 TEST_F(MonthCalendar, MovesItsOneMarkAmongTappableDaysWhichTakeBackTheirColour) {
     const Calendar& calendar = showOn({2025, 1, 10});
+    ASSERT_TRUE(calendar.getMonthExt(2025, 0) && calendar.getMonthExt(2024, 11));
     CalendarMonth& january = *calendar.getMonthExt(2025, 0);
     CalendarMonth& december = *calendar.getMonthExt(2024, 11);
     january.setDayColor(5, Qt::blue);
     january.addControl(5);
     december.addControl(20);
 
-    device.tap(*labelOf(january, "6"));
+    device.tap(theLabel(january, "6"));
     january.addControl(32);
     january.markDay(32);
     EXPECT_EQ(calendar.getSelectDate(), std::nullopt);
 
-    device.tap(*labelOf(january, "5"));
+    device.tap(theLabel(january, "5"));
     EXPECT_EQ(calendar.getSelectDate(), QDate(2025, 1, 5));
-    EXPECT_EQ(labelOf(january, "5")->format().color, Qt::white);
+    EXPECT_EQ(theLabel(january, "5").format().color, Qt::white);
 
-    device.tap(*labelOf(december, "20"));
+    device.tap(theLabel(december, "20"));
     EXPECT_EQ(calendar.getSelectDate(), QDate(2024, 12, 20));
-    EXPECT_EQ(labelOf(january, "5")->format().color, Qt::blue);
-    EXPECT_EQ(device.the<DayMark>().stageBounds().center(), labelOf(december, "20")->stageBounds().center());
+    EXPECT_EQ(theLabel(january, "5").format().color, Qt::blue);
+    EXPECT_EQ(device.the<DayMark>().stageBounds().center(), theLabel(december, "20").stageBounds().center());
 }
 
 } // namespace

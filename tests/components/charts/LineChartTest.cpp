@@ -36,8 +36,8 @@ struct LineCharts : Test {
 TEST_F(LineCharts, LabelAboutSixRecordsOnAlternatingRows) {
     draw(days(QStringList(30, "0")));
     EXPECT_THAT(device.texts().filter("d"), ElementsAre("d0", "d5", "d10", "d15", "d20", "d25"));
-    EXPECT_EQ(device.find("d5")->y(), device.find("d0")->bottom());
-    EXPECT_EQ(device.find("d10")->y(), device.find("d0")->y());
+    EXPECT_EQ(device.the("d5").y(), device.the("d0").bottom());
+    EXPECT_EQ(device.the("d10").y(), device.the("d0").y());
 }
 
 TEST_F(LineCharts, FitTheScaleToTheirReferenceLinesOnEachRefresh) {
@@ -60,6 +60,7 @@ TEST_F(LineCharts, LeaveOutAScaleLabelThatWouldHideADot) {
 TEST_F(LineCharts, ShowTheTooltipOfWhatWasTappedUntilTheNextTap) {
     draw(days({"85.5", "40", "20"}), LineChartAxis::Type::Bar);
     const auto bars = device.findAll<Bar>();
+    ASSERT_THAT(bars, SizeIs(3));
     EXPECT_EQ(bars[0]->bounds(), QRectF(50, 64, 98, 363));
     device.tap(*bars[0]);
     EXPECT_THAT(tooltips(), ElementsAre("d0:85"));
@@ -71,7 +72,9 @@ TEST_F(LineCharts, ShowTheTooltipOfWhatWasTappedUntilTheNextTap) {
 
 TEST_F(LineCharts, GiveATapToTheNearestDotWithinReach) {
     draw(days(QStringList(60, "5")));
-    const QPointF dot = CORNER + device.findAll<CircleMark>()[20]->position();
+    const auto dots = device.findAll<CircleMark>();
+    ASSERT_THAT(dots, SizeIs(60));
+    const QPointF dot = CORNER + dots[20]->position();
     device.tapAt(dot);
     EXPECT_THAT(tooltips(), ElementsAre("d20:5"));
     device.tapAt(dot + QPointF(0, 13));

@@ -201,6 +201,8 @@ TEST_F(AssetLoading, ASingleFileIsReadAsBytesOrAsText) {
                                                      .encoded = encoded,
                                                      .position = position,
                                                      .length = length});
+        if (results.empty())
+            throw Error("Nothing was loaded");
         return results.back().result;
     };
 

@@ -48,6 +48,7 @@ TEST_F(Gateway, AnswersASecondSilentRequestWithBusy) {
     device.settle();
     EXPECT_FALSE(Global::isBeating);
     ASSERT_THAT(second, ElementsAre("refused"));
+    ASSERT_THAT(packages, SizeIs(1));
     EXPECT_EQ(packages[0].type, "busy");
     EXPECT_THAT(server.commands(), ElementsAre(ROWS));
 }
@@ -129,6 +130,7 @@ TEST_F(Gateway, GrantsAQuitOnceWhatIsInFlightHasStopped) {
     device.settle();
     EXPECT_EQ(server.messages(), "4");
     ASSERT_THAT(first, ElementsAre("a", "b", "end"));
+    ASSERT_THAT(packages, Not(IsEmpty()));
     EXPECT_TRUE(packages.back().isCanceled);
     EXPECT_EQ(grants, 1);
 

@@ -226,6 +226,7 @@ TEST_F(Connection, GivesUpAnAnswerThatTricklesAtItsBoundInTimeAndGoesOn) {
     device.advance(Exchange::TEXT_BOUND.time - waited - 1ms);
     EXPECT_THAT(first, AllOf(SizeIs(5), Not(Contains("lost"))));
     device.advance(1ms);
+    ASSERT_THAT(first, Not(IsEmpty()));
     EXPECT_EQ(first.back(), "lost");
     expectToGoOnWithoutResending(ROWS);
 }
@@ -276,6 +277,7 @@ TEST_F(Connection, TakesSilenceAsTheAnswerOfTheRealTimeQuery) {
     ask(FIRST, {CmdStr::QRY_REAL_TIME_INF_V2});
     device.advance(30s);
     ASSERT_THAT(first, ElementsAre("end"));
+    ASSERT_THAT(packages, SizeIs(1));
     EXPECT_EQ(packages[0].type, "C");
     EXPECT_EQ(Reply(packages[0]).status(), "!!!");
     EXPECT_EQ(timeOuts, 0);
@@ -339,6 +341,7 @@ TEST_F(Connection, DeliversTheOneByteErrorWithoutFieldsAndReconnectsForTheNextRe
     ask(FIRST, {ROWS});
     device.settle();
     ASSERT_THAT(first, ElementsAre("a", "refused"));
+    ASSERT_THAT(packages, Not(IsEmpty()));
     EXPECT_FALSE(packages[0].isErr);
     EXPECT_THAT(packages[0].result, IsEmpty());
 

@@ -117,6 +117,7 @@ TEST_F(Download, NamesTheFileAsItsKindDemands) {
         each.request.remotePath = "a";
         each.request.localPath = "b";
         download(each.request);
+        ASSERT_THAT(server.requests(), Not(IsEmpty()));
         const auto& sent = server.requests().back();
         EXPECT_EQ(QStringList(sent.command()) + sent.parameters(), each.fields << "a"
                                                                                << "0"

@@ -11,7 +11,7 @@ struct Choices : Test, Owner {
     void turn(const QString& label, int rows) {
         constexpr double ROW = 38;
         constexpr double DRAG_THRESHOLD = 12;
-        const QPointF from = device.find(label)->stageBounds().center();
+        const QPointF from = device.the(label).stageBounds().center();
         device.drag(from, from - QPointF(0, rows * ROW + std::copysign(DRAG_THRESHOLD, rows)));
         device.advance(2s);
     }

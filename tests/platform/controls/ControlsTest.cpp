@@ -98,7 +98,7 @@ TEST_F(Controls, CloseADrawerOnATouchBesideIt) {
     drawers.closed.connect(root, [&] { events << "closed"; });
     drawers.open(Drawers::Side::Right);
     advance(1s);
-    EXPECT_EQ(find("抽屉")->stageBounds().left(), 120);
+    EXPECT_EQ(the("抽屉").stageBounds().left(), 120);
 
     tapAt({50, 200}).advance(1s);
     EXPECT_FALSE(shows("抽屉"));

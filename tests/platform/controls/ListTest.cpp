@@ -94,6 +94,7 @@ TEST_F(Lists, ReturnToTheSameRowsAtAKeptPosition) {
     for (int drags = 0; drags < 4; ++drags)
         drag({100, 390}, {100, 10});
     const double position = first.scrollPosition();
+    ASSERT_THAT(texts(), Not(IsEmpty()));
     const int item = texts().first().toInt() + 2;
     const double top = topOf(item);
     first.dispose();

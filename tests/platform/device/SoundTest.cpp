@@ -1,8 +1,13 @@
 #include "platform/device/Sound.h"
 
 #include "platform/device/AmrContext.h"
+#include "platform/device/SoundOutput.h"
 #include "platform/io/Files.h"
+#include "platform/io/Modules.h"
+#include "support/LoggedLines.h"
 #include "support/TestRuntime.h"
+
+#include <QTcpServer>
 
 namespace tendrel {
 namespace {
@@ -55,6 +60,35 @@ TEST_F(Sounds, StopWithTheirChannel) {
     sound.play()->completed.connect(*this, [] { FAIL(); });
     EXPECT_TRUE(device.speaker.last().stopped);
     device.advance(1s);
+}
+
+/// What the device's own output logs when it plays a tenth of a second of silence, with PULSE_SERVER so set.
+QStringList loggedWhenPlayedWith(const QByteArray& soundServer) {
+    qputenv("PULSE_SERVER", soundServer);
+    const auto output = moduleFunction<decltype(&tendrelPlaySound)>("sound-output", "tendrelPlaySound", "");
+    if (!output)
+        return {"no sound module"};
+    const Pcm silence{.sampleRate = 8000, .samples = QByteArray(1600, 0)};
+    std::shared_ptr<Voice> voice;
+    return linesLoggedBy([&] {
+               output(
+                   silence, {}, [](Callback) {}, voice);
+           })
+           << (voice ? "played" : "");
+}
+
+TEST(SoundOutput, IsSilentWithoutASoundServer) {
+    const QTemporaryDir folder;
+    EXPECT_THAT(loggedWhenPlayedWith("unix:" + QFile::encodeName(folder.filePath("none"))), ElementsAre(""));
+}
+
+TEST(SoundOutput, SaysWhyTheSoundServerThatItWasGivenCannotBeReached) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    EXPECT_THAT(loggedWhenPlayedWith("tcp:127.0.0.1:" + QByteArray::number(port)),
+                ElementsAre(HasText("Connection refused"), ""));
 }
 
 struct AmrPlayer : Sounds {

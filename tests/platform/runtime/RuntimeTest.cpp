@@ -58,30 +58,75 @@ TEST_F(Time, GoesOnAfterACallAndThenItsErrorListenerHaveThrown) {
     EXPECT_THAT(calls, ElementsAre("next@0"));
 }
 
-TEST(DeploymentFile, IsReadOrNamesWhatIsWrong) {
-    const QTemporaryDir folder;
+struct DeploymentFile : Test {
+    QTemporaryDir folder;
     int files = 0;
-    const auto read = [&](const QByteArray& server) {
+
+    QString write(const QByteArray& content) {
         // A name of its own each time, since QSettings remembers a file by its size and time.
-        QFile file(folder.filePath(QString("%1-deployment.ini").arg(++files)));
+        const QString path = folder.filePath(QString("%1-deployment.ini").arg(++files));
+        QFile file(path);
         file.open(QFile::WriteOnly);
-        file.write("[admin]\nsuperUserNumber=1\n[server]\nhost=h\nclientSeed=1\n" + server);
-        file.close();
-        return Deployment::read(file.fileName());
-    };
-    const auto names = [&](const char* key, const char* problem) {
-        return ThrowsMessage<Error>(AllOf(HasSubstr("deployment.ini"), HasSubstr(key), EndsWith(problem)));
-    };
+        file.write(content);
+        return path;
+    }
 
-    EXPECT_THAT([&] { Deployment::read(folder.filePath("deployment.ini")); },
-                names("host", "is missing, as the file cannot be read"));
-    EXPECT_THAT([&] { read("password=\nserverSeed=2"); }, names("\"password\" of [server]", "is empty"));
-    EXPECT_THAT([&] { read("serverSeed=2"); }, names("\"password\" of [server]", "is missing"));
-    EXPECT_THAT([&] { read("password=p\nserverSeed=2\nport=70000"); }, names("port", "is not a valid number"));
+    /// The lines between the message's first, which names the file, and its last, which says what to do.
+    static QStringList problems(const QString& path) {
+        try {
+            Deployment::read(path);
+        } catch (const Error& error) {
+            const QStringList lines = error.message().split('\n');
+            EXPECT_THAT(lines.front(), HasText(path));
+            EXPECT_THAT(lines.back(), HasText("TENDREL_DEPLOYMENT"));
+            QStringList keys;
+            for (const QString& line : lines.mid(1, lines.size() - 2))
+                keys << line.trimmed();
+            return keys;
+        }
+        return {"read"};
+    }
+};
 
-    const Deployment complete = read("password=a,b\nserverSeed=3000000007");
+TEST_F(DeploymentFile, NamesEveryRequiredKeyThatIsMissingEmptyOrNoNumberAtOnce) {
+    const auto all = [](const char* problem) {
+        QStringList lines;
+        for (const char* key : {"\"host\" of [server]", "\"password\" of [server]", "\"clientSeed\" of [server]",
+                                "\"serverSeed\" of [server]", "\"superUserNumber\" of [admin]"})
+            lines << QString("%1 %2").arg(key, problem);
+        return lines;
+    };
+    const std::pair<QString, QStringList> cases[] = {
+        {write(""), all("is missing")},
+        {QCoreApplication::applicationDirPath() + "/../share/tendrel/deployment.ini", all("is empty")},
+        {write("[server]\nhost=h\nport=70000\npassword=\nclientSeed=s3cret\n[admin]\nsuperUserNumber=1\n"),
+         {"\"port\" of [server] is not a valid number", "\"password\" of [server] is empty",
+          "\"clientSeed\" of [server] is not a valid number", "\"serverSeed\" of [server] is missing"}},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(problems(path), expected) << path.toStdString();
+    EXPECT_THAT([&] { Deployment::read(cases[2].first); }, ThrowsMessage<Error>(Not(HasSubstr("s3cret"))));
+}
+
+TEST_F(DeploymentFile, SaysWhenThereIsNoFileToRead) {
+    const std::pair<QString, const char*> cases[] = {
+        {folder.path(), "is a folder, not a file"},
+        {folder.filePath("deployment.ini"), "does not exist"},
+    };
+    for (const auto& [path, reason] : cases)
+        EXPECT_THAT([&] { Deployment::read(path); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr((path + ' ' + reason).toStdString()),
+                                               HasSubstr("TENDREL_DEPLOYMENT"), Not(HasSubstr("host")))));
+}
+
+TEST_F(DeploymentFile, IsReadWhenEveryRequiredKeyIsFilledIn) {
+    const QString path =
+        write("[server]\nhost=h\npassword=a,b\nclientSeed=1\nserverSeed=3000000007\n[admin]\nsuperUserNumber=1\n");
+    const Deployment complete = Deployment::read(path);
     EXPECT_EQ(complete.password, "a,b");
     EXPECT_EQ(complete.serverSeed, 3000000007U);
+    EXPECT_EQ(complete.port, 8830);
+    EXPECT_EQ(complete.file, path);
 }
 
 } // namespace
