@@ -21,6 +21,9 @@ public:
     TestDevice& press(QPointF place);
     TestDevice& moveTo(QPointF place, Duration time = 160ms);
     TestDevice& release();
+    /// The pointer events that follow carry time stamps this much before the device's clock, as those that waited
+    /// while the app was busy.
+    TestDevice& lagPointer(Duration lag);
 
     /// Types into the field that has the focus: Latin characters as keys, others through the input method.
     TestDevice& type(const QString& text);
@@ -69,6 +72,7 @@ private:
     int framesDrawn_ = 0;
     Stage stage_;
     QPointF finger_;
+    Duration pointerLag_{};
 };
 
 } // namespace tendrel
