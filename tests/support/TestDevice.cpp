@@ -84,6 +84,11 @@ TestDevice& TestDevice::release() {
     return *this;
 }
 
+TestDevice& TestDevice::lagPointer(Duration lag) {
+    pointerLag_ = lag;
+    return *this;
+}
+
 void TestDevice::sendPointer(QEvent::Type type) {
     settle();
     const QPointF place = stage_.gpuRoot().mapToScene(finger_);
@@ -91,7 +96,7 @@ void TestDevice::sendPointer(QEvent::Type type) {
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
     // Qt takes a time stamp of 0 for none.
-    event.setTimestamp(elapsed().count() + 1);
+    event.setTimestamp((elapsed() - pointerLag_).count() + 1);
     QGuiApplication::sendEvent(&stage_.window(), &event);
     advanceFrames(1);
 }

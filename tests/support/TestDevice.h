@@ -12,7 +12,8 @@ public:
     explicit TestDevice(QSize screenSize = {});
 
     /// Taps the frontmost object that shows exactly this text, or a picture of this name, or has this name. Like a
-    /// person, it first lets what has just appeared settle; `tapAt` and `press` do not.
+    /// person, it waits out the time of a double tap where the rest of one would be kept from what the last tap
+    /// brought there; `tapAt` and `press` do not.
     TestDevice& tap(const QString& label);
     TestDevice& tap(const DisplayObject& object);
     TestDevice& tapAt(QPointF place);
@@ -21,6 +22,9 @@ public:
     TestDevice& press(QPointF place);
     TestDevice& moveTo(QPointF place, Duration time = 160ms);
     TestDevice& release();
+    /// The pointer events that follow carry time stamps this much before the device's clock, as those that waited
+    /// while the app was busy.
+    TestDevice& lagPointer(Duration lag);
 
     /// Types into the field that has the focus: Latin characters as keys, others through the input method.
     TestDevice& type(const QString& text);
@@ -71,6 +75,7 @@ private:
     int framesDrawn_ = 0;
     Stage stage_;
     QPointF finger_;
+    Duration pointerLag_{};
 };
 
 } // namespace tendrel

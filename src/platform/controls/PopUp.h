@@ -5,8 +5,8 @@
 
 namespace tendrel {
 
-/// A modal view: it dims the whole stage and takes all touches until it is disposed, but none that came down before it
-/// had settled.
+/// A modal view: it dims the whole stage and takes all touches until it is disposed, but neither one that came down
+/// before it opened nor the rest of the double tap that opened it.
 class PopUp : public Sprite {
 public:
     /// Its place among the overlay's children, in front of those that have none.

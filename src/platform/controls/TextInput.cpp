@@ -77,7 +77,12 @@ TextInput::TextInput(TextInputOptions options)
     onStockSignal(*editor_, "textChanged()", *this, [this] { changed.emit(); });
     onStockSignal(*editor_, "accepted()", *this, [this] { entered.emit(); });
     // What is displayed includes the syllables that an input method is still composing.
-    onStockSignal(*editor_, "displayTextChanged()", *this, [this] { prompt_->setVisible(visibleText().isEmpty()); });
+    onStockSignal(*editor_, "displayTextChanged()", *this, [this] {
+        prompt_->setVisible(visibleText().isEmpty());
+        if (!isComposing())
+            for (const QString& part : std::exchange(removals_, {}))
+                remove(part);
+    });
     onStockSignal(*editor_, "activeFocusChanged(bool)", *this, [this] {
         invalidate();
         editingChanged.emit(isEditing());
@@ -96,6 +101,18 @@ QString TextInput::text() const {
 
 void TextInput::setText(const QString& text) {
     editor_->setProperty("text", text);
+}
+
+void TextInput::remove(const QString& part) {
+    // Text taken out beside syllables that are still being composed leaves the editor drawing them out of place.
+    if (isComposing())
+        return removals_.push_back(part);
+    if (const qsizetype start = text().indexOf(part); start >= 0 && !part.isEmpty())
+        QMetaObject::invokeMethod(editor_, "remove", Q_ARG(int, int(start)), Q_ARG(int, int(start + part.size())));
+}
+
+bool TextInput::isComposing() const {
+    return !editor_->property("preeditText").toString().isEmpty();
 }
 
 void TextInput::setEditable(bool editable) {

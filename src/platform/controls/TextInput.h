@@ -32,6 +32,10 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    /// Takes the first place where `part` stands whole out of the text, and leaves the rest, the caret and the
+    /// syllables that an input method is composing as they are. Where `part` no longer stands whole, as after the
+    /// person changed it or cleared the field, nothing changes. While syllables are being composed, it waits for them.
+    void remove(const QString& part);
     virtual QString prompt() const { return prompt_->text(); }
     virtual void setPrompt(const QString& prompt) { prompt_->setText(prompt); }
     void setEditable(bool editable);
@@ -54,10 +58,13 @@ protected:
     void draw() override;
 
 private:
+    bool isComposing() const;
+
     TextInputOptions options_;
     Shape* skin_ = &add<Shape>();
     Label* prompt_;
     QQuickItem* editor_;
+    QStringList removals_;
 };
 
 /// A text input that wraps its text over several lines.

@@ -48,10 +48,11 @@ public:
     /// Calls once the next frame has had its turn.
     Subscription afterRender(const Owner& owner, Callback call);
 
-    /// What has just appeared takes no touch for a moment, so that the rest of a double tap at what was there before
-    /// does not act on it. It also ends the touch in progress.
+    /// What has just appeared, or has just acted, takes none of the rest of the taps in progress: the later taps of a
+    /// double or triple tap, which come down where the one before lifted, meant what was there before. A touch
+    /// anywhere else reaches it at once. It also ends the touch in progress.
     void letSettle(const DisplayObject& object);
-    /// From when on touches reach what is shown at that place, in points.
+    /// From when on a touch that comes down at that place, in points, reaches what is shown there.
     Duration settledAt(QPointF place) const;
 
     QQuickWindow& window() const;

@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QLineF>
 #include <QMouseEvent>
 #include <QQuickWindow>
 
@@ -13,19 +14,24 @@ void TouchRouter::follow(QMouseEvent& event) {
     auto* grabber = qobject_cast<QQuickItem*>(event.exclusiveGrabber(point));
     const bool isFinger = event.button() == Qt::LeftButton;
     position_ = stage_.gpuRoot().mapFromScene(event.scenePosition());
+    // Qt takes a time stamp of 0 for none.
+    const Duration stamp = event.timestamp() > 0 ? Duration(event.timestamp()) : runtime().elapsed();
 
     if (isFinger && event.type() == QEvent::MouseButtonPress) {
-        begin(grabber);
+        begin(grabber, stamp);
         // Nor does a stock control hear the rest of a touch that nothing may take.
         if (!isDown_ && grabber)
             event.setExclusiveGrabber(point, nullptr);
     } else if (isDown_ && event.type() == QEvent::MouseMove) {
         cancelLost(grabber);
         announce(TouchPhase::Moved);
-    } else if (isDown_ && isFinger) {
-        isDown_ = false;
-        cancelLost(nullptr);
-        announce(TouchPhase::Ended);
+    } else if (isFinger && event.type() == QEvent::MouseButtonRelease) {
+        // Also the lift of a touch that nothing took, which may be one of a double tap's.
+        lastLift_ = Lift{.place = position_, .stamp = stamp, .at = runtime().elapsed()};
+        if (std::exchange(isDown_, false)) {
+            cancelLost(nullptr);
+            announce(TouchPhase::Ended);
+        }
     }
 }
 
@@ -36,34 +42,42 @@ void TouchRouter::cancel() {
 
 void TouchRouter::settle(const DisplayObject& object) {
     cancel();
-    std::erase_if(settling_, [now = runtime().elapsed()](const Settling& each) { return each.until <= now; });
-    settling_.push_back({&object, runtime().elapsed() + SETTLE_TIME});
+    std::erase_if(settling_, [](const auto& each) { return !each; });
+    settling_.emplace_back(&object);
 }
 
 Duration TouchRouter::settledAt(QPointF place) const {
-    Duration settled{};
-    for (const auto& [object, until] : settling_)
-        if (object && object->isOnStage() && object->isVisible() && object->stageBounds().contains(place))
-            settled = std::max(settled, until);
-    return settled;
+    const auto covers = [place](const DisplayObject* object) {
+        return object && object->isOnStage() && object->isVisible() && object->stageBounds().contains(place);
+    };
+    if (!lastLift_ || QLineF(place, lastLift_->place).length() >= DOUBLE_TAP_SLOP ||
+        std::ranges::none_of(settling_, covers))
+        return {};
+    return lastLift_->at + DOUBLE_TAP_TIME;
+}
+
+bool TouchRouter::continuesTaps(QPointF place, Duration stamp) const {
+    return lastLift_ && stamp >= lastLift_->stamp && stamp - lastLift_->stamp < DOUBLE_TAP_TIME &&
+           QLineF(place, lastLift_->place).length() < DOUBLE_TAP_SLOP;
 }
 
 bool TouchRouter::isSettling() const {
-    const Duration now = runtime().elapsed();
-    return std::ranges::any_of(settling_, [&](const Settling& each) {
-        return each.until > now &&
-               std::ranges::any_of(chain_, [&](const DisplayObject* object) { return object == each.object; });
+    return std::ranges::any_of(settling_, [&](const DisplayObject* settled) {
+        return std::ranges::any_of(chain_, [&](const DisplayObject* object) { return object == settled; });
     });
 }
 
-void TouchRouter::begin(QQuickItem* grabber) {
+void TouchRouter::begin(QQuickItem* grabber, Duration stamp) {
     cancel();
     start_ = position_;
+    // A touch that begins taps of its own leaves alone what the taps before it brought.
+    if (!continuesTaps(position_, stamp))
+        settling_.clear();
     chain_.clear();
     for (QQuickItem* item = grabber; item; item = item->parentItem())
         if (auto* object = DisplayObject::from(item))
             chain_.emplace_back(object);
-    // It is the rest of a tap at what was there before, so it is no touch at all: nothing hears of it.
+    // It is the rest of a double tap at what was there before, so it is no touch at all: nothing hears of it.
     if (isSettling()) {
         chain_.clear();
         return;

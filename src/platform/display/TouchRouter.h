@@ -9,13 +9,16 @@ namespace tendrel {
 
 class Stage;
 
-/// Tells the object under the finger, and its parents, what the finger does. A touch reaches only what was there, and
-/// had settled, when it began.
+/// Tells the object under the finger, and its parents, what the finger does. A touch reaches only what was there when
+/// it began, and the rest of a double or triple tap reaches nothing that its first tap brought.
 class TouchRouter {
 public:
-    /// The later taps of a double or triple tap come down within this of the first one lifting, while a person who
-    /// means what has just appeared takes longer than this to see it and tap it.
-    static constexpr Duration SETTLE_TIME = 500ms;
+    /// A touch that comes down within this of the last lift, by the pointer events' own clock, and within
+    /// `DOUBLE_TAP_SLOP` of where it lifted, is the rest of a double or triple tap, as phones count one.
+    static constexpr Duration DOUBLE_TAP_TIME = 300ms;
+    /// In points: a finger that taps twice lands within a few millimetres of its first tap, while what a person means
+    /// to tap on what has just appeared is a row or a button away.
+    static constexpr double DOUBLE_TAP_SLOP = 24;
 
     explicit TouchRouter(Stage& stage) : stage_(stage) {}
 
@@ -23,19 +26,23 @@ public:
     void follow(QMouseEvent& event);
     /// Ends the touch, if there is one, without a tap.
     void cancel();
-    /// Ends the touch in progress, and lets the object and its children take no touch that begins within
-    /// `SETTLE_TIME` from now.
+    /// Ends the touch in progress, and keeps the rest of the taps in progress from the object and its children.
     void settle(const DisplayObject& object);
-    /// From when on what is shown at that place, in stage points, takes touches; the past once it has settled.
+    /// From when on what is shown at that place, in stage points, takes a touch that comes down there; the past when
+    /// it takes one now.
     Duration settledAt(QPointF place) const;
 
 private:
-    struct Settling {
-        Watched<const DisplayObject> object;
-        Duration until;
+    struct Lift {
+        QPointF place;
+        /// By the events' clock, which is that of the person's finger even when the app was busy.
+        Duration stamp;
+        /// By the runtime's clock.
+        Duration at;
     };
 
-    void begin(QQuickItem* grabber);
+    void begin(QQuickItem* grabber, Duration stamp);
+    bool continuesTaps(QPointF place, Duration stamp) const;
     bool isSettling() const;
     void cancelLost(const QQuickItem* grabber);
     void announce(TouchPhase phase);
@@ -48,7 +55,9 @@ private:
     Watched<DisplayObject> target_;
     /// Innermost first.
     std::vector<Watched<DisplayObject>> chain_;
-    std::vector<Settling> settling_;
+    std::optional<Lift> lastLift_;
+    /// What appeared, or acted, since the first of the taps in progress came down.
+    std::vector<Watched<const DisplayObject>> settling_;
 };
 
 } // namespace tendrel

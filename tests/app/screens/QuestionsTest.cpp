@@ -5,6 +5,9 @@
 #include "support/BrokenAnswers.h"
 #include "support/Parent.h"
 
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+
 namespace tendrel {
 namespace {
 
@@ -121,7 +124,68 @@ TEST_F(Questions, ShowWhatWasSentNotWhatWasTypedSince) {
     parent.advance(1s);
     EXPECT_THAT(server.lastParameters(SEND_FAQ),
                 ElementsAre(School::ONLY_CHILD_ID, "家长提问", "0", "H", "周末也要学吗？"));
-    EXPECT_THAT(parent.texts(), IsSupersetOf({"周末也要学吗？", "请提问"}));
+    EXPECT_THAT(parent.texts(), Contains("周末也要学吗？"));
+    EXPECT_EQ(parent.the<TextInput>().text(), "还有");
+}
+
+struct TypedMeanwhile {
+    const char* what;
+    std::function<void(Parent&)> type;
+    const char* left;
+};
+
+TEST_F(Questions, LeaveInTheInputWhatWasTypedWhileTheQuestionWasOnItsWay) {
+    const auto keys = [](std::vector<Qt::Key> keys, QString text = {}) {
+        return [=](Parent& parent) {
+            for (const Qt::Key key : keys)
+                parent.pressKey(key);
+            parent.type(text);
+        };
+    };
+    const TypedMeanwhile cases[] = {
+        {"nothing", keys({}), ""},
+        {"after it", keys({}, "还有"), "还有"},
+        {"before it", keys({Qt::Key_Home}, "先问："), "先问："},
+        {"inside it, which makes it another question", keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}, "不"),
+         "周末不也要学吗？"},
+        {"it again", keys({}, "周末也要学吗？"), "周末也要学吗？"},
+        {"nothing, having cleared it",
+         keys({Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete,
+               Qt::Key_Delete, Qt::Key_Delete}),
+         ""},
+    };
+    openChat();
+    auto& input = parent.the<TextInput>();
+    for (const TypedMeanwhile& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.what);
+        server.hold(SEND_FAQ);
+        parent.tap(input).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace);
+        parent.type("周末也要学吗？").pressKey(Qt::Key_Return);
+        meanwhile.type(parent);
+        server.release(SEND_FAQ);
+        parent.advance(1s);
+        EXPECT_EQ(input.text(), meanwhile.left);
+        EXPECT_EQ(bubbles().back(), ">周末也要学吗？");
+    }
+}
+
+TEST_F(Questions, LeaveTheSyllablesThatAreBeingComposedInTheInput) {
+    openChat();
+    server.hold(SEND_FAQ);
+    parent.type("请提问", "几点上课").pressKey(Qt::Key_Return).type("还有");
+    QInputMethodEvent composing("zhou", {});
+    QGuiApplication::sendEvent(QGuiApplication::focusObject(), &composing);
+    auto& input = parent.the<TextInput>();
+    const QString shown = input.visibleText();
+    server.release(SEND_FAQ);
+    parent.advance(1s);
+    // What was sent waits for them to be composed before it is taken out.
+    EXPECT_EQ(input.visibleText(), shown);
+
+    QInputMethodEvent commit;
+    commit.setCommitString("周");
+    QGuiApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+    EXPECT_EQ(input.text(), "还有周");
 }
 
 TEST_F(Questions, ShowASentQuestionOnceThoughItsConfirmationComesWithRows) {

@@ -1,4 +1,7 @@
+#include "app/screens/account/notices/NoticeItemRenderer.h"
+#include "components/text/TendrelTextField.h"
 #include "platform/display/TouchRouter.h"
+#include "server/commands/Notices.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -58,10 +61,57 @@ TEST_F(Taps, AFingerThatCameDownBeforeAScreenOpenedDoesNotReachIt) {
     server.hold(TendrelCmdStr::SET_PWD_FORCE);
     parent.tapAt(button).press(button);
     server.release(TendrelCmdStr::SET_PWD_FORCE);
-    parent.advance(TouchRouter::SETTLE_TIME);
+    parent.advance(TouchRouter::DOUBLE_TAP_TIME);
     parent.release().advance(1s);
     EXPECT_EQ(parent.screen(), "MainMenuScreen");
 }
+
+/// A tap that opens something, and a person's next tap on what it opened, away from the first.
+struct JustOpened {
+    const char* what;
+    std::function<QPointF(Parent&)> opened;
+    std::function<QPointF(Parent&)> meant;
+    std::function<bool(Parent&)> acted;
+};
+
+struct TapsOnWhatJustOpened : Taps, WithParamInterface<JustOpened> {};
+
+TEST_P(TapsOnWhatJustOpened, ActAtOnceAwayFromTheTapThatOpenedIt) {
+    const JustOpened& opening = GetParam();
+    parent.tapAt(opening.opened(parent));
+    // As long as a person takes to see it and tap it: the time of a double tap.
+    parent.advance(TouchRouter::DOUBLE_TAP_TIME);
+    parent.tapAt(opening.meant(parent)).advance(1s);
+    EXPECT_TRUE(opening.acted(parent));
+}
+
+QPointF centerOf(Parent& parent, const QString& label) {
+    if (const DisplayObject* object = parent.find(label))
+        return object->stageBounds().center();
+    throw Error("Nothing shows \"" + label + "\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, TapsOnWhatJustOpened,
+    Values(JustOpened{
+               "notices",
+               [](Parent& parent) {
+                   parent.server.state<standin::Notices>().give(School::ONLY_CHILD_ID, 3);
+                   return centerOf(parent.signIn(), "bottom_notify_up");
+               },
+               [](Parent& parent) { return parent.findAll<NoticeItemRenderer>().front()->stageBounds().center(); },
+               [](Parent& parent) { return parent.screen() == "NoticeDetailScreen"; }},
+           JustOpened{"question",
+                      [](Parent& parent) { return centerOf(parent.signIn().open(Screens::ASK_FOR_LEAVE), "确认"); },
+                      [](Parent& parent) { return centerOf(parent, "取消"); },
+                      [](Parent& parent) {
+                          return !parent.shows("2025-04-16请假吗?") &&
+                                 parent.server.requests(TendrelCmdStr::USR_ASK4_BREAK).empty();
+                      }},
+           JustOpened{"login form", [](Parent& parent) { return centerOf(parent.signIn().openTab("me"), "退出登录"); },
+                      [](Parent& parent) { return parent.the<TendrelTextField>().stageBounds().center(); },
+                      [](Parent& parent) { return parent.the<TendrelTextField>().isEditing(); }}),
+    [](const auto& info) { return QString(info.param.what).replace(' ', '_').toStdString(); });
 
 } // namespace
 } // namespace tendrel

@@ -33,7 +33,7 @@ TEST_F(Controls, LetAButtonActOnceOnADoubleTap) {
     advance(120ms);
     tapAt(middle);
     EXPECT_THAT(events, ElementsAre("triggered"));
-    advance(TouchRouter::SETTLE_TIME);
+    advance(TouchRouter::DOUBLE_TAP_TIME);
     tapAt(middle);
     EXPECT_THAT(events, ElementsAre("triggered", "triggered"));
 }

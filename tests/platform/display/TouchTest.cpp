@@ -24,16 +24,62 @@ struct Touches : Test, TestDevice {
     bool oldLooksPressed = false;
 };
 
-TEST_F(Touches, ReachWhatHasJustAppearedOnlyOnceItHasSettled) {
-    stage().letSettle(fresh);
-    tapAt(onFresh).tapAt(onOld);
-    // Each tap takes two frames: this one comes down two frames before the end.
-    advance(TouchRouter::SETTLE_TIME - 6 * frameLength());
-    tapAt(onFresh);
-    EXPECT_THAT(taps, ElementsAre("old"));
+struct LaterTap {
+    const char* what;
+    /// From where the first tap lifted.
+    QPointF offset;
+    /// From when it lifted, by the pointer events' clock.
+    Duration after;
+    /// By how much later the app took it, having been busy.
+    Duration lateBy;
+    bool acts;
+};
 
+// Each tap takes a frame between its press and its lift.
+TEST_F(Touches, ThatFollowATapWhereItLiftedAreTheRestOfADoubleTapAndOthersActAtOnce) {
+    const QPointF slop(TouchRouter::DOUBLE_TAP_SLOP, 0);
+    const QPointF diagonal = QPointF(1, 1) * TouchRouter::DOUBLE_TAP_SLOP / std::sqrt(2.0) * 0.99;
+    const LaterTap cases[] = {
+        {"on the spot, at once", {}, 100ms, {}, false},
+        {"on the spot, just inside the time", {}, TouchRouter::DOUBLE_TAP_TIME - 1ms, {}, false},
+        {"on the spot, once the time is over", {}, TouchRouter::DOUBLE_TAP_TIME, {}, true},
+        {"just inside the slop, askew", diagonal, 100ms, {}, false},
+        {"just outside the slop", slop, 100ms, {}, true},
+        {"a row away, at once", {0, 44}, 20ms, {}, true},
+        {"far away, at once", {-150, 40}, 50ms, {}, true},
+        {"on the spot, taken late by a busy app", {}, 100ms, 600ms, false},
+    };
+    for (const LaterTap& later : cases) {
+        SCOPED_TRACE(later.what);
+        taps.clear();
+        advance(1s);
+        // A first tap on what was there brings what is now at the same place.
+        press(onFresh);
+        stage().letSettle(fresh);
+        release();
+        const Duration firstLift = elapsed() - frameLength();
+        advance(later.after + later.lateBy - (elapsed() - firstLift));
+        lagPointer(later.lateBy).tapAt(onFresh + later.offset).lagPointer({});
+        EXPECT_EQ(taps, later.acts ? QStringList{"fresh"} : QStringList());
+    }
+}
+
+TEST_F(Touches, ThatMakeATripleTapAreAllKeptFromWhatItsFirstBrought) {
     tapAt(onFresh);
-    EXPECT_THAT(taps, ElementsAre("old", "fresh"));
+    stage().letSettle(fresh);
+    for (int tap = 0; tap < 2; ++tap) {
+        advance(100ms);
+        tapAt(onFresh);
+    }
+    EXPECT_THAT(taps, ElementsAre("fresh"));
+}
+
+TEST_F(Touches, ReachWhatWasThereBeforeTheTapsBeganEvenOnTheSpot) {
+    stage().letSettle(fresh);
+    tapAt(onFresh);
+    advance(100ms);
+    tapAt(onFresh);
+    EXPECT_THAT(taps, ElementsAre("fresh", "fresh"));
 }
 
 TEST_F(Touches, InProgressEndWithoutATapWhenSomethingAppears) {
@@ -51,11 +97,13 @@ TEST_F(Touches, ThatNothingMayTakeDoNotScrollAStockControlEither) {
     column.setSize(320, 100);
     column.content().add<Quad>(320, 1000, Qt::green);
     advanceFrames(2);
+    tapAt(onFresh);
     stage().letSettle(column);
+    advance(100ms);
     drag(onFresh, onFresh - QPointF(0, 60));
     EXPECT_EQ(column.scrollPosition(), 0);
 
-    advance(TouchRouter::SETTLE_TIME);
+    advance(TouchRouter::DOUBLE_TAP_TIME);
     drag(onFresh, onFresh - QPointF(0, 60));
     EXPECT_GT(column.scrollPosition(), 20);
 }

@@ -122,8 +122,10 @@ void QuestionView::showSent(const Reply& reply) {
     ++questionCount_;
     if (isFetching_)
         ++repeatsInPage_;
-    chat_->appendOldData({{reply.para<QString>(), Bubble::Direct::Right}});
-    input_->setText({});
+    const auto& sent = reply.para<QString>();
+    chat_->appendOldData({{sent, Bubble::Direct::Right}});
+    // What the parent typed while the question was on its way stays.
+    input_->remove(sent);
     chat_->scrollToEnd(SCROLL_TIME);
 }
 
