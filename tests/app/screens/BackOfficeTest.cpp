@@ -186,6 +186,33 @@ TEST_F(BackOffice, SwitchesTheLogUploadAndWritesThePadFlags) {
     EXPECT_EQ(server.state<standin::PadSettings>().flags["1002"], "NY");
 }
 
+TEST_F(BackOffice, SendsACorrectionThatIsMadeWhileTheAnswerIsSlowInItsTurnAndADoubleTapOnce) {
+    const auto sent = [this](const QString& command, int field) {
+        QStringList values;
+        for (const auto& request : server.requests(command))
+            values.append(request.text(field));
+        return values;
+    };
+    server.hold(CmdStr::SET_CHAT_STAT);
+    use("修改聊天", {"1002", "YN"});
+    use("修改聊天", {"1002", "NN"});
+    use("修改聊天", {"1002", "YN"});
+    release(CmdStr::SET_CHAT_STAT);
+    EXPECT_THAT(sent(CmdStr::SET_CHAT_STAT, 2), ElementsAre("YN", "NN", "YN"));
+    EXPECT_EQ(server.state<standin::PadSettings>().flags["1002"], "YN");
+
+    server.hold(CmdStr::CHG_LOG_STAT);
+    use("上传日志", {"1002"});
+    parent.tap("系统");
+    use("上传日志");
+    parent.tap("桌面");
+    const QPointF button = parent.find("上传日志")->stageBounds().center();
+    parent.tapAt(button).advance(120ms);
+    parent.tapAt(button).advance(1s);
+    EXPECT_THAT(release(CmdStr::CHG_LOG_STAT), Each("成功设置： 1002 上传日志！"));
+    EXPECT_THAT(sent(CmdStr::CHG_LOG_STAT, 2), ElementsAre("2", "1", "2"));
+}
+
 TEST_F(BackOffice, ForcesAPasswordOnlyOnTheStudentWithTheTypedId) {
     const auto& passwords = server.state<standin::PadPasswords>().byCode;
     EXPECT_THAT(use("强制修改密码", {"100", "abc123"}), ElementsAre("强制修改密码失败"));
