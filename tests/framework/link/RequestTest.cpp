@@ -159,5 +159,25 @@ TEST_F(Requests, GoOutOnceFromOneSenderWhileTheOneThatTheyFollowIsAwaited) {
     }
 }
 
+TEST_F(Requests, QueuedAgainRightAfterTheirTwinWasAnsweredGoOutAndTheQueueGoesOn) {
+    const SendCommandVO queued{.type = SendCommandVO::QUEUE};
+    ask(FIRST, {ECHO, "twin"}, queued);
+    sendRequest(otherSender, Intent::Ask, SECOND, {ECHO, "twin"}, queued);
+    ask(THIRD, {ECHO, "later"}, queued);
+    device.settle();
+    EXPECT_THAT(first, ElementsAre("twin", "end"));
+    EXPECT_THAT(second, ElementsAre("twin", "end"));
+    EXPECT_THAT(third, ElementsAre("later", "end"));
+    EXPECT_FALSE(Global::isBusy);
+}
+
+TEST_F(Requests, EndOnceThoughTheirEndIsDeliveredAgain) {
+    const SendCommandVO request{.receiveNotification = FIRST, .intent = Intent::Ask};
+    deliverReply(core, request, {.isEnd = true, .result = {"000"}});
+    deliverReply(core, request, {.isEnd = true, .isErr = true});
+    deliverReply(core, request, {.result = {"001", "late"}});
+    EXPECT_THAT(first, ElementsAre("end"));
+}
+
 } // namespace
 } // namespace tendrel
