@@ -97,8 +97,11 @@ void deliverReply(Facade& core, const SendCommandVO& request, DataResultVO packa
     }
     package.para = request.para;
     if (request.rows == Rows::AtTheEnd) {
-        if (!package.isEnd)
-            return progress.rows.push_back(std::move(package));
+        if (!package.isEnd) {
+            if (!request.mostRows || std::ssize(progress.rows) < *request.mostRows)
+                progress.rows.push_back(std::move(package));
+            return;
+        }
         package.rows = std::exchange(progress.rows, {});
     }
     const Notification reply(request.receiveNotification, std::move(package));
