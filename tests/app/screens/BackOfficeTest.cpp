@@ -281,6 +281,31 @@ TEST_F(BackOffice, RemembersTheValveAndItsListAsTheyWereSent) {
     EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关修改成功： N", "下载名单修改成功： 1004"));
 }
 
+TEST_F(BackOffice, WritesTheValveAndItsListAsLastTappedThoughTheyWereCorrectedWhileAWriteWasOut) {
+    const struct {
+        QStringList taps;
+        QStringList written;
+    } cases[] = {
+        {{"Y 1002", "N 1002"}, {"Y", "N", "1002"}},
+        {{"Y 1002", "Y 1004", "Y 1002"}, {"Y", "1004", "1002"}},
+        {{"Y 1002", "Y 1002"}, {"Y", "1002"}},
+        {{"N 1002", "N 1001,1003"}, {"1002", "1001,1003"}},
+    };
+    for (const auto& [taps, written] : cases) {
+        SCOPED_TRACE(taps.join(", ").toStdString());
+        use("修改下载开关", {"N", "1001,1003"});
+        server.forgetRequests();
+        server.hold(TendrelCmdStr::UPDATE_SYS_PARAM);
+        for (const QString& tap : taps)
+            use("修改下载开关", tap.split(' '));
+        release(TendrelCmdStr::UPDATE_SYS_PARAM);
+        QStringList values;
+        for (const auto& request : server.requests(TendrelCmdStr::UPDATE_SYS_PARAM))
+            values.append(request.text(4));
+        EXPECT_EQ(values, written);
+    }
+}
+
 TEST_F(BackOffice, DoesNotCutOffAnExemptListThatIsTooLongForItsInput) {
     server.on(TendrelCmdStr::QUERY_SYS_PARAM, Answer::rows({{"", "S_SYSTEM_STU", QString("1001,").repeated(8)}}));
     parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER);
