@@ -242,6 +242,30 @@ TEST_F(BackOffice, ForcesAPasswordOnceThoughItsButtonIsTappedAgainWhileItRuns) {
     EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), SizeIs(2));
 }
 
+TEST_F(BackOffice, ForcesAPasswordThatWasCorrectedWhileTheFirstRanAfterIt) {
+    const auto& passwords = server.state<standin::PadPasswords>().byCode;
+    const struct {
+        QStringList taps;
+        int sets;
+        const char* last;
+    } cases[] = {
+        {{"abc123", "xyz789"}, 2, "xyz789"},
+        {{"abc123", "xyz789", "abc123"}, 1, "abc123"},
+        {{"abc123", "xyz789", "qrs456"}, 2, "qrs456"},
+    };
+    for (const auto& [taps, sets, last] : cases) {
+        SCOPED_TRACE(taps.join(", ").toStdString());
+        server.forgetRequests();
+        server.hold(CmdStr::SEARCH_STUDENT);
+        for (const QString& password : taps)
+            use("强制修改密码", {"1001", password});
+        release(CmdStr::SEARCH_STUDENT);
+        parent.advance(1s);
+        EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), SizeIs(sets));
+        EXPECT_EQ(passwords.begin()->second, last);
+    }
+}
+
 TEST_F(BackOffice, ForcesAPasswordOnceOnADoubleTapThatItsAnswersOutran) {
     fill("强制修改密码", {"1001", "abc123"});
     const QPointF button = parent.find("强制修改密码")->stageBounds().center();
