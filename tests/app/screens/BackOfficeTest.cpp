@@ -366,6 +366,22 @@ TEST_F(BackOffice, WritesDiamondsAndReportsAFailure) {
     EXPECT_TRUE(parent.shows("查询钻石"));
 }
 
+TEST_F(BackOffice, WritesDiamondsThatWereCorrectedWhileTheFirstWriteWasOutAfterIt) {
+    wallet("1001").diamonds = 37;
+    use("查询钻石", {"1001"});
+    server.hold(CmdStr::IN_UP_GAME_WALLET);
+    for (const char* balance : {"50", "37"}) {
+        fill("修改", {balance}, 1);
+        use("修改");
+    }
+    release(CmdStr::IN_UP_GAME_WALLET);
+    QStringList written;
+    for (const auto& request : server.requests(CmdStr::IN_UP_GAME_WALLET))
+        written.append(request.text(3));
+    EXPECT_THAT(written, ElementsAre("50", "37"));
+    EXPECT_EQ(wallet("1001").diamonds, 37);
+}
+
 TEST_F(BackOffice, IgnoresABalanceThatArrivesAfterTheIdWasChanged) {
     server.hold(CmdStr::SEL_GAME_WALLET);
     use("查询钻石", {"1001"});
