@@ -11,8 +11,9 @@ void Exchange::begin(SendCommandVO request) {
     request_ = std::move(request);
     isUnfinished_ = true;
     isStoping_ = isMuted_ = false;
-    const auto [rows, time] = isGbk(request_.encode) ? TEXT_BOUND : BYTES_BOUND;
+    const auto [rows, bytes, time] = isGbk(request_.encode) ? TEXT_BOUND : BYTES_BOUND;
     rowsLeft_ = rows;
+    bytesLeft_ = bytes;
     bound_.cancel();
     bound_ = runtime().setTimeout(*this, time, [this] { overran.emit(); });
     expectAnswer();
@@ -59,6 +60,8 @@ std::optional<SendCommandVO> Exchange::takeUnfinished() {
 }
 
 void Exchange::handle(ReplyReader::Package package) {
+    if ((bytesLeft_ -= package.size) < 0)
+        return overran.emit();
     auto& data = package.data;
     if (data.isBreak)
         data.isBreak = !std::exchange(isCanceling_, false) && !isStoping_;

@@ -19,10 +19,14 @@ public:
     /// bytes is a download's, whose chunks come in their thousands and resume from the file.
     struct Bound {
         int rows;
+        qint64 bytes; ///< As they travel, headers included.
         Duration time;
     };
-    static constexpr Bound TEXT_BOUND{20'000, 2min};
-    static constexpr Bound BYTES_BOUND{100'000, 10min};
+    /// A text answer is held until its end, by the link and then by its list: its bytes are bounded as tightly as its
+    /// rows, at 20,000 rows of 200 bytes.
+    static constexpr Bound TEXT_BOUND{20'000, 4 << 20, 2min};
+    /// A download's rows are written to its file as they come, so that its rows bound it.
+    static constexpr Bound BYTES_BOUND{100'000, 100'000 * (PackHead::LEN + NetBottomHandler::MSG_LEN_MAX), 10min};
 
     /// Packages go to the core of `connection`.
     Exchange(const Notifier& connection, const PackData& packData) : connection_(connection), packData_(packData) {}
@@ -71,6 +75,7 @@ private:
     Duration deadlineDue_{};
     Subscription bound_;
     int rowsLeft_ = 0;
+    qint64 bytesLeft_ = 0;
     bool isUnfinished_ = false;
     bool isSending_ = false;
     bool isStoping_ = false;

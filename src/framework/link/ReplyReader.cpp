@@ -35,7 +35,8 @@ ReplyReader::Event readPacket(const RawPacket& packet, const ReplyFormat& format
                                          .isBreak = !isErr && head.endsBatch(),
                                          .isErr = isErr,
                                          .result = std::move(fields)},
-                                .raisesError = isErr || warns};
+                                .raisesError = isErr || warns,
+                                .size = PackHead::LEN + packet.body.size()};
 }
 
 } // namespace

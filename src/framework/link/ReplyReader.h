@@ -18,6 +18,7 @@ public:
     struct Package {
         DataResultVO data;
         bool raisesError = false; ///< Its message is to be shown, which some successes ask for too.
+        qsizetype size = 1;       ///< In bytes, as it travelled.
     };
     /// Bytes that are not the protocol. Whatever follows them means nothing.
     struct DataError {};

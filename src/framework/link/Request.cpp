@@ -6,6 +6,8 @@
 #include "shared/names/CoreConst.h"
 #include "shared/util/Trace.h"
 
+#include <ranges>
+
 namespace tendrel {
 namespace {
 
@@ -18,7 +20,9 @@ SendCommandVO prepare(Intent intent, Topic<DataResultVO> replyTo, SendCommandVO 
 }
 
 /// A request that is out. The same one again from the same sender, as a second tap sends it, goes out no second time
-/// before the answer has come, which answers both.
+/// before the answer has come, which answers both. It is merged only with the one that it follows directly: once the
+/// sender has sent another meanwhile, it is a correction, and goes out again behind that one, so that an older change
+/// can never overtake a newer one.
 struct RequestOut {
     Lifetime sender;
     std::string_view replyTo;
@@ -26,7 +30,7 @@ struct RequestOut {
     std::weak_ptr<const AnswerProgress> progress;
 };
 
-/// Whether the sender has the same request out; if not, it is noted as out from now on.
+/// Whether the sender's latest request that has not ended is this same one; if not, this is noted as its latest.
 bool isAlreadyOut(const SendCommandVO& request) {
     static std::vector<RequestOut> out;
     std::erase_if(out, [](const RequestOut& each) {
@@ -35,13 +39,12 @@ bool isAlreadyOut(const SendCommandVO& request) {
     });
     if (!request.sender)
         return false;
-    const bool isOut = std::ranges::any_of(out, [&](const RequestOut& each) {
-        return each.sender == *request.sender && each.replyTo == request.receiveNotification.name &&
-               each.fields == request.sendParameters;
-    });
-    if (!isOut)
-        out.push_back({*request.sender, request.receiveNotification.name, request.sendParameters, request.progress});
-    return isOut;
+    const auto latest = std::ranges::find(out | std::views::reverse, *request.sender, &RequestOut::sender);
+    if (latest != out.rend() && latest->replyTo == request.receiveNotification.name &&
+        latest->fields == request.sendParameters)
+        return true;
+    out.push_back({*request.sender, request.receiveNotification.name, request.sendParameters, request.progress});
+    return false;
 }
 
 /// A text that the wire cannot carry would reach the server with "?" in its place, and the requester would take what
@@ -94,8 +97,11 @@ void deliverReply(Facade& core, const SendCommandVO& request, DataResultVO packa
     }
     package.para = request.para;
     if (request.rows == Rows::AtTheEnd) {
-        if (!package.isEnd)
-            return progress.rows.push_back(std::move(package));
+        if (!package.isEnd) {
+            if (!request.mostRows || std::ssize(progress.rows) < *request.mostRows)
+                progress.rows.push_back(std::move(package));
+            return;
+        }
         package.rows = std::exchange(progress.rows, {});
     }
     const Notification reply(request.receiveNotification, std::move(package));

@@ -54,6 +54,9 @@ struct SendCommandVO {
     /// Set by the call that sends it; a request that the link makes for itself has none.
     std::optional<Intent> intent;
     Rows rows = Rows::AtTheEnd;
+    /// Of an answer that comes at its end, the rows that are kept: as many as its list can show, such as the page that
+    /// it asked for. The server may send more, and those are dropped as they come.
+    std::optional<int> mostRows;
     std::shared_ptr<AnswerProgress> progress = std::make_shared<AnswerProgress>();
     /// Once this has ended the request still goes out, but nothing more is delivered.
     std::optional<Lifetime> sender;

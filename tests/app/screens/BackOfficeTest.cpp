@@ -192,6 +192,33 @@ TEST_F(BackOffice, SwitchesTheLogUploadAndWritesThePadFlags) {
     EXPECT_EQ(server.state<standin::PadSettings>().flags["1002"], "NY");
 }
 
+TEST_F(BackOffice, SendsACorrectionThatIsMadeWhileTheAnswerIsSlowInItsTurnAndADoubleTapOnce) {
+    const auto sent = [this](const QString& command, int field) {
+        QStringList values;
+        for (const auto& request : server.requests(command))
+            values.append(request.text(field));
+        return values;
+    };
+    server.hold(CmdStr::SET_CHAT_STAT);
+    use("修改聊天", {"1002", "YN"});
+    use("修改聊天", {"1002", "NN"});
+    use("修改聊天", {"1002", "YN"});
+    release(CmdStr::SET_CHAT_STAT);
+    EXPECT_THAT(sent(CmdStr::SET_CHAT_STAT, 2), ElementsAre("YN", "NN", "YN"));
+    EXPECT_EQ(server.state<standin::PadSettings>().flags["1002"], "YN");
+
+    server.hold(CmdStr::CHG_LOG_STAT);
+    use("上传日志", {"1002"});
+    parent.tap("系统");
+    use("上传日志");
+    parent.tap("桌面");
+    const QPointF button = parent.find("上传日志")->stageBounds().center();
+    parent.tapAt(button).advance(120ms);
+    parent.tapAt(button).advance(1s);
+    EXPECT_THAT(release(CmdStr::CHG_LOG_STAT), Each("成功设置： 1002 上传日志！"));
+    EXPECT_THAT(sent(CmdStr::CHG_LOG_STAT, 2), ElementsAre("2", "1", "2"));
+}
+
 TEST_F(BackOffice, ForcesAPasswordOnlyOnTheStudentWithTheTypedId) {
     const auto& passwords = server.state<standin::PadPasswords>().byCode;
     EXPECT_THAT(use("强制修改密码", {"100", "abc123"}), ElementsAre("强制修改密码失败"));
@@ -219,6 +246,30 @@ TEST_F(BackOffice, ForcesAPasswordOnceThoughItsButtonIsTappedAgainWhileItRuns) {
     }
     parent.tap("强制修改密码").advance(1s);
     EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), SizeIs(2));
+}
+
+TEST_F(BackOffice, ForcesAPasswordThatWasCorrectedWhileTheFirstRanAfterIt) {
+    const auto& passwords = server.state<standin::PadPasswords>().byCode;
+    const struct {
+        QStringList taps;
+        int sets;
+        const char* last;
+    } cases[] = {
+        {{"abc123", "xyz789"}, 2, "xyz789"},
+        {{"abc123", "xyz789", "abc123"}, 1, "abc123"},
+        {{"abc123", "xyz789", "qrs456"}, 2, "qrs456"},
+    };
+    for (const auto& [taps, sets, last] : cases) {
+        SCOPED_TRACE(taps.join(", ").toStdString());
+        server.forgetRequests();
+        server.hold(CmdStr::SEARCH_STUDENT);
+        for (const QString& password : taps)
+            use("强制修改密码", {"1001", password});
+        release(CmdStr::SEARCH_STUDENT);
+        parent.advance(1s);
+        EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), SizeIs(sets));
+        EXPECT_EQ(passwords.begin()->second, last);
+    }
 }
 
 TEST_F(BackOffice, ForcesAPasswordOnceOnADoubleTapThatItsAnswersOutran) {
@@ -260,6 +311,31 @@ TEST_F(BackOffice, RemembersTheValveAndItsListAsTheyWereSent) {
     EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关修改成功： N", "下载名单修改成功： 1004"));
 }
 
+TEST_F(BackOffice, WritesTheValveAndItsListAsLastTappedThoughTheyWereCorrectedWhileAWriteWasOut) {
+    const struct {
+        QStringList taps;
+        QStringList written;
+    } cases[] = {
+        {{"Y 1002", "N 1002"}, {"Y", "N", "1002"}},
+        {{"Y 1002", "Y 1004", "Y 1002"}, {"Y", "1004", "1002"}},
+        {{"Y 1002", "Y 1002"}, {"Y", "1002"}},
+        {{"N 1002", "N 1001,1003"}, {"1002", "1001,1003"}},
+    };
+    for (const auto& [taps, written] : cases) {
+        SCOPED_TRACE(taps.join(", ").toStdString());
+        use("修改下载开关", {"N", "1001,1003"});
+        server.forgetRequests();
+        server.hold(TendrelCmdStr::UPDATE_SYS_PARAM);
+        for (const QString& tap : taps)
+            use("修改下载开关", tap.split(' '));
+        release(TendrelCmdStr::UPDATE_SYS_PARAM);
+        QStringList values;
+        for (const auto& request : server.requests(TendrelCmdStr::UPDATE_SYS_PARAM))
+            values.append(request.text(4));
+        EXPECT_EQ(values, written);
+    }
+}
+
 TEST_F(BackOffice, DoesNotCutOffAnExemptListThatIsTooLongForItsInput) {
     server.on(TendrelCmdStr::QUERY_SYS_PARAM, Answer::rows({{"", "S_SYSTEM_STU", QString("1001,").repeated(8)}}));
     parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER);
@@ -294,6 +370,22 @@ TEST_F(BackOffice, WritesDiamondsAndReportsAFailure) {
     EXPECT_THAT(write(), ElementsAre("钻石修改成功！"));
     EXPECT_THAT(server.lastParameters(CmdStr::IN_UP_GAME_WALLET), ElementsAre("1001", "SYSTEM.GAMEGOLD", "50"));
     EXPECT_TRUE(parent.shows("查询钻石"));
+}
+
+TEST_F(BackOffice, WritesDiamondsThatWereCorrectedWhileTheFirstWriteWasOutAfterIt) {
+    wallet("1001").diamonds = 37;
+    use("查询钻石", {"1001"});
+    server.hold(CmdStr::IN_UP_GAME_WALLET);
+    for (const char* balance : {"50", "37"}) {
+        fill("修改", {balance}, 1);
+        use("修改");
+    }
+    release(CmdStr::IN_UP_GAME_WALLET);
+    QStringList written;
+    for (const auto& request : server.requests(CmdStr::IN_UP_GAME_WALLET))
+        written.append(request.text(3));
+    EXPECT_THAT(written, ElementsAre("50", "37"));
+    EXPECT_EQ(wallet("1001").diamonds, 37);
 }
 
 TEST_F(BackOffice, IgnoresABalanceThatArrivesAfterTheIdWasChanged) {

@@ -305,17 +305,32 @@ TEST_F(Notices, CanBePulledInAfterAFailedFirstPageAlsoIntoEditMode) {
     EXPECT_FALSE(parent.shows("加载失败，请下拉重试"));
 }
 
+TEST_F(Notices, KeepNoMoreOfAnAnswerThanThePageThatTheyAskedFor) {
+    // A server that sends every notice, whatever page is asked for.
+    server.on(QRY_VYR_NOTICE, [page = server.handler(QRY_VYR_NOTICE)](standin::Request request) {
+        request.fields[4] = QByteArray::number(1'000);
+        return page(request);
+    });
+    openWith(1'000);
+    EXPECT_EQ(ids().size(), 20);
+    pullPastEnd();
+    EXPECT_EQ(ids().size(), 40);
+    EXPECT_EQ(ids().back(), "40");
+    EXPECT_THAT(pageStarts(), ElementsAre("0", "20"));
+}
+
 TEST_F(Notices, NeedOnlyAScreenfulOfRowsForTenThousand) {
     constexpr int COUNT = 10'000;
-    // All in one page, which spares the test five hundred pulls.
-    server.on(QRY_VYR_NOTICE, [page = server.handler(QRY_VYR_NOTICE)](standin::Request request) {
-        request.fields[4] = QByteArray::number(COUNT);
-        auto answer = page(request);
-        answer.batchSize = 200;
-        return answer;
-    });
-    openWith(COUNT);
-    ASSERT_TRUE(parent.waitUntil([&] { return list().dataProvider().size() == COUNT; }));
+    sent = &server.state<standin::Notices>().give(School::ONLY_CHILD_ID, COUNT);
+    parent.signIn();
+    // As five hundred pages would have left them, which spares the test the pulls.
+    std::vector<SharedNotice> shown;
+    for (const standin::Notice& notice : *sent)
+        shown.push_back(std::make_shared<NoticeVO>(
+            NoticeVO{.id = notice.id, .title = notice.title, .time = "20250416-193000", .content = notice.content}));
+    ViewCache::put(TendrelConst::NOTICE_LIST_DATE, shown);
+    parent.openTab("notify");
+    ASSERT_EQ(list().dataProvider().size(), COUNT);
     parent.tap("编辑").tap("全选").advance(1s);
     EXPECT_THAT(list().selectedIndices(), SizeIs(COUNT));
 

@@ -67,6 +67,21 @@ TEST_F(Questions, GrowUpwardsByAPullOrByChoosingTheChatAgain) {
     EXPECT_TRUE(parent.shows("时间\n问35"));
 }
 
+TEST_F(Questions, KeepNoMoreOfAnAnswerThanThePageThatTheyAskedFor) {
+    ask(35);
+    // A server that sends every question, whatever page is asked for.
+    server.on(PAR_SELECT_FAQ_INFO, [page = server.handler(PAR_SELECT_FAQ_INFO)](standin::Request request) {
+        request.fields[3] = QByteArray::number(100);
+        return page(request);
+    });
+    openChat();
+    parent.tap("chat_msg_down");
+    openChat();
+    EXPECT_THAT(server.lastParameters(PAR_SELECT_FAQ_INFO), ElementsAre(School::ONLY_CHILD_ID, "10", "10"));
+    EXPECT_EQ(bubbles().size(), 20);
+    EXPECT_EQ(bubbles().front(), ">时间\n问16");
+}
+
 TEST_F(Questions, AreNotTakenFromAPageThatBreaksOff) {
     ask(15);
     for (const BrokenAnswer& broken : AFTER_ROWS) {

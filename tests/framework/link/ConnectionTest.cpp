@@ -215,6 +215,30 @@ TEST_F(Connection, GivesUpAnAnswerThatPagesForEverAtItsBoundInRowsAndGoesOn) {
     }
 }
 
+TEST_F(Connection, GivesUpATextAnswerAtItsBoundInBytesThoughItsRowsAreFewAndGoesOn) {
+    constexpr auto LARGE = "TEST.Large";
+    constexpr int ROW_BYTES = 32'000;
+    const auto rowsOf = [](qint64 bytes) { return int(bytes / ROW_BYTES); };
+    server.on(LARGE, [&](const standin::Request& request) {
+        return Answer::rows(std::vector<Fields>(request.integer(1), {QString(ROW_BYTES, 'x')}));
+    });
+    for (const int rows : {rowsOf(Exchange::TEXT_BOUND.bytes) - 2, rowsOf(Exchange::TEXT_BOUND.bytes) + 2}) {
+        SCOPED_TRACE(rows);
+        server.forgetRequests();
+        first.clear();
+        ask(FIRST, {LARGE, rows}, streamed());
+        device.settle();
+        if (rows * qint64(ROW_BYTES) < Exchange::TEXT_BOUND.bytes) {
+            EXPECT_EQ(first.size(), rows + 1);
+            EXPECT_EQ(first.back(), "end");
+            continue;
+        }
+        EXPECT_LT(first.size(), rows);
+        EXPECT_EQ(first.back(), "lost");
+        expectToGoOnWithoutResending(LARGE);
+    }
+}
+
 TEST_F(Connection, GivesUpAnAnswerThatTricklesAtItsBoundInTimeAndGoesOn) {
     server.failNext(ROWS, Fault::Trickles);
     ask(FIRST, {ROWS}, streamed());

@@ -115,28 +115,68 @@ TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarks) {
     EXPECT_THAT(first, ElementsAre("lost", "lost", "lost", "王小明①", "end"));
 }
 
-TEST_F(Requests, GoOutOnceFromOneSenderUntilTheirAnswerHasCome) {
+TEST_F(Requests, GoOutOnceFromOneSenderWhileTheOneThatTheyFollowIsAwaited) {
+    enum From { Me, Other };
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, From>> sends;
+        QStringList reachServer;
+    } cases[] = {
+        {"a double tap", {{"a", Me}, {"a", Me}}, {"a"}},
+        {"a correction and back", {{"a", Me}, {"b", Me}, {"a", Me}}, {"a", "b", "a"}},
+        {"a double tap of each", {{"a", Me}, {"a", Me}, {"b", Me}, {"b", Me}, {"a", Me}}, {"a", "b", "a"}},
+        {"another sender's between", {{"a", Me}, {"b", Other}, {"a", Me}}, {"a", "b"}},
+        {"the same from another sender", {{"a", Me}, {"a", Other}}, {"a", "a"}},
+    };
     for (const auto intent : {Intent::Ask, Intent::Change}) {
-        first.clear();
-        server.forgetRequests();
-        const auto send = [&](const QString& text, const Owner& sender) {
-            sendRequest(sender, intent, FIRST, {ECHO, text}, {.type = SendCommandVO::QUEUE});
-        };
-        server.hold(ECHO);
-        send("a", *this);
-        send("a", *this);
-        send("b", *this);
-        send("a", otherSender);
-        device.settle();
-        server.release(ECHO);
-        device.settle();
-        EXPECT_THAT(server.requests(ECHO), SizeIs(3));
-        EXPECT_THAT(first, ElementsAre("a", "end", "b", "end", "a", "end"));
+        for (const auto& [what, sends, reachServer] : cases) {
+            SCOPED_TRACE(what);
+            first.clear();
+            server.forgetRequests();
+            const auto send = [&](const QString& text, From from) {
+                const Owner& sender = from == Me ? *this : static_cast<const Owner&>(otherSender);
+                sendRequest(sender, intent, FIRST, {ECHO, text}, {.type = SendCommandVO::QUEUE});
+            };
+            server.hold(ECHO);
+            for (const auto& [text, from] : sends)
+                send(text, from);
+            device.settle();
+            server.release(ECHO);
+            device.settle();
+            QStringList received, answered;
+            for (const auto& request : server.requests(ECHO))
+                received.append(request.text(1));
+            for (const QString& text : reachServer)
+                answered << text << "end";
+            EXPECT_EQ(received, reachServer);
+            EXPECT_EQ(first, answered);
 
-        send("a", *this);
-        device.settle();
-        EXPECT_THAT(server.requests(ECHO), SizeIs(4));
+            // Once answered, the same goes out again.
+            send(sends.back().first, sends.back().second);
+            device.settle();
+            EXPECT_THAT(server.requests(ECHO), SizeIs(reachServer.size() + 1));
+        }
     }
+}
+
+TEST_F(Requests, QueuedAgainRightAfterTheirTwinWasAnsweredGoOutAndTheQueueGoesOn) {
+    const SendCommandVO queued{.type = SendCommandVO::QUEUE};
+    ask(FIRST, {ECHO, "twin"}, queued);
+    sendRequest(otherSender, Intent::Ask, SECOND, {ECHO, "twin"}, queued);
+    ask(THIRD, {ECHO, "later"}, queued);
+    device.settle();
+    EXPECT_THAT(first, ElementsAre("twin", "end"));
+    EXPECT_THAT(second, ElementsAre("twin", "end"));
+    EXPECT_THAT(third, ElementsAre("later", "end"));
+    EXPECT_FALSE(Global::isBusy);
+}
+
+TEST_F(Requests, EndOnceThoughTheirEndIsDeliveredAgain) {
+    const SendCommandVO request{.receiveNotification = FIRST, .intent = Intent::Ask};
+    deliverReply(core, request, {.isEnd = true, .result = {"000"}});
+    deliverReply(core, request, {.isEnd = true, .isErr = true});
+    deliverReply(core, request, {.result = {"001", "late"}});
+    EXPECT_THAT(first, ElementsAre("end"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "framework/link/SocketProxy.h"
 #include "framework/login/LoginCommands.h"
 #include "platform/io/Files.h"
 #include "server/commands/Logins.h"
@@ -257,6 +258,30 @@ TEST_F(Login, OfAReconnectionLeadsSomewhereInAStatedTimeWhateverTheServerAnswers
         EXPECT_TRUE(device.isIdle());
     }
     EXPECT_EQ(surrenders, 1);
+}
+
+TEST_F(Login, OfAReconnectionThatIsNoLongerToResendEndsTheKeptRequestAsLostAndGoesOn) {
+    constexpr auto ECHO = "TEST.Echo";
+    constexpr Topic<DataResultVO> KEPT{"kept"};
+    constexpr Topic<DataResultVO> NEXT{"next"};
+    server.on(ECHO, [](const standin::Request& request) { return Answer::rows({{request.text(1)}}); });
+    const auto& kept = answer(KEPT);
+    const auto& next = answer(NEXT);
+    startLogin();
+    server.closeConnections();
+    device.settle();
+    sendRequest(*this, Intent::Change, KEPT, {ECHO, "kept"});
+    // As the end of the login page's own login does, while the reconnection is under way.
+    background.listen(*this, CoreConst::SOCKET_CONNECTED, [] { SocketProxy::instance().B0LoginComplete(); });
+    device.advance(3s);
+    EXPECT_EQ(relogins, 1);
+    EXPECT_THAT(kept, ElementsAre("lost"));
+    EXPECT_FALSE(Global::isBusy);
+
+    sendRequest(*this, Intent::Ask, NEXT, {ECHO, "next"});
+    device.settle();
+    EXPECT_THAT(next, ElementsAre("next", "end"));
+    EXPECT_THAT(server.requests(ECHO), SizeIs(1));
 }
 
 TEST_F(Login, RefusedForGoodEndsEveryRequestAtOnceUntilThePageLogsInAgain) {

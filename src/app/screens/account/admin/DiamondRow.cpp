@@ -33,7 +33,13 @@ void DiamondRow::run() {
     else if (balance_.text() == *dimonTmp_)
         offerQuery();
     else
-        change(*this, SET_DIMON, {CmdStr::IN_UP_GAME_WALLET, id(), WALLET, balance_.text()});
+        write(balance_.text());
+}
+
+void DiamondRow::write(const QString& balance) {
+    // What the server will have, so that a correction back to what it had is written too.
+    dimonTmp_ = balance;
+    change(*this, SET_DIMON, {CmdStr::IN_UP_GAME_WALLET, id(), WALLET, balance});
 }
 
 void DiamondRow::offerWrite(const Reply& reply) {

@@ -11,11 +11,13 @@ public:
 
 private:
     void run() override;
+    void write(const QString& balance);
     void offerWrite(const Reply& reply);
     void offerQuery();
 
     TextInput& balance_ = input(1);
-    /// The balance that was read for the ID in the input. With one, the button writes.
+    /// The balance that the server has for the ID in the input, as read or as being written. With one, the button
+    /// writes.
     std::optional<QString> dimonTmp_;
     Scope query_;
 };

@@ -45,16 +45,25 @@ ForcedPasswordRow::ForcedPasswordRow()
                {{.prompt = "ID", .maxChars = SHORT_ID_LENGTH}, {.prompt = "Pwd", .maxChars = 8, .masked = true}}) {
     on(GET_STD_OPCODE, [this](const Reply& reply) { changeIfMeant(reply); });
     toastOn(SET_PWD, "强制修改密码成功", PASSWORD_FAILED);
-    on(SET_PWD, [this](const Reply&) { isRunning_ = false; });
+    on(SET_PWD, [this](const Reply&) { finish(); });
 }
 
 void ForcedPasswordRow::run() {
-    const QString password = input(1).text();
-    // A second tap while the look-up or the password is out would set the password twice.
-    if (!hasId() || isBlank(password) || std::exchange(isRunning_, true))
+    const Change typed{id().trimmed(), input(1).text()};
+    if (!hasId() || isBlank(typed.password))
         return;
-    ask(*this, GET_STD_OPCODE, {CmdStr::SEARCH_STUDENT, id(), "*", "*", "*", "*"}, SendCommandVO::QUEUE_SCREEN,
-        Change{id().trimmed(), password});
+    if (!running_)
+        return start(typed);
+    if (typed == running_)
+        next_.reset();
+    else
+        next_ = typed;
+}
+
+void ForcedPasswordRow::start(const Change& change) {
+    running_ = change;
+    ask(*this, GET_STD_OPCODE, {CmdStr::SEARCH_STUDENT, change.id, "*", "*", "*", "*"}, SendCommandVO::QUEUE_SCREEN,
+        change);
 }
 
 void ForcedPasswordRow::changeIfMeant(const Reply& reply) {
@@ -63,8 +72,14 @@ void ForcedPasswordRow::changeIfMeant(const Reply& reply) {
     for (const Reply student : reply.rows())
         if (reply.succeeded() && student.text(1) == wanted.id)
             return change(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, student.text(2), wanted.password});
-    isRunning_ = false;
     toast(PASSWORD_FAILED);
+    finish();
+}
+
+void ForcedPasswordRow::finish() {
+    running_.reset();
+    if (const auto next = std::exchange(next_, std::nullopt))
+        start(*next);
 }
 
 PadFlagsRow::PadFlagsRow()

@@ -26,12 +26,19 @@ private:
     struct Change {
         QString id;
         QString password;
+
+        bool operator==(const Change&) const = default;
     };
 
     void run() override;
+    void start(const Change& change);
     void changeIfMeant(const Reply& reply);
+    void finish();
 
-    bool isRunning_ = false;
+    /// A second tap while the look-up or the password is out would set the password twice; a correction made
+    /// meanwhile is set after it.
+    std::optional<Change> running_;
+    std::optional<Change> next_;
 };
 
 /// Writes the pad's settings flags as they are typed.

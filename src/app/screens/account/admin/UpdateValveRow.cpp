@@ -42,45 +42,48 @@ void UpdateValveRow::showParameters(const Reply& reply) {
         return;
     for (const Reply parameter : reply.rows()) {
         if (parameter.text(2) == VALVE.name) {
-            nowSitch_ = parameter.text(3);
-            valve_.setText(nowSitch_);
+            nowSitch_.known = parameter.text(3);
+            valve_.setText(nowSitch_.known);
         } else if (parameter.text(2) == EXEMPT.name) {
-            nowSitchId_ = parameter.text(3);
-            exempt_.setText(nowSitchId_);
+            // A list too long for the input is shown cut off, and must not be written back like that.
+            nowSitchId_.known = parameter.text(3).left(EXEMPT_LENGTH);
+            exempt_.setText(parameter.text(3));
         }
     }
 }
 
 void UpdateValveRow::run() {
-    const Change typed{valve_.text(), exempt_.text()};
-    if (isBlank(typed.valve) || isBlank(typed.exempt))
+    const QString valve = valve_.text();
+    const QString exempt = exempt_.text();
+    if (isBlank(valve) || isBlank(exempt))
         return;
-    if (typed.valve != "Y" && typed.valve != "N")
+    if (valve != "Y" && valve != "N")
         return toast("请输入正确的开关符号：Y/N");
-    if (typed.valve == nowSitch_)
-        return writeExempt(typed.exempt);
-    change(*this, UP_DOWN_SWITCH, VALVE.update(typed.valve), SendCommandVO::QUEUE, typed);
+    exemptTapped_ = exempt;
+    if (valve == nowSitch_.ahead())
+        return writeExempt();
+    nowSitch_.write(valve);
+    change(*this, UP_DOWN_SWITCH, VALVE.update(valve), SendCommandVO::QUEUE, valve);
 }
 
 void UpdateValveRow::finishValve(const Reply& reply) {
-    const auto& sent = reply.para<Change>();
-    if (reply.succeeded())
-        nowSitch_ = sent.valve;
-    toast(reply.failed() ? "下载开关修改失败" : "下载开关修改成功： " + nowSitch_);
-    writeExempt(sent.exempt);
+    nowSitch_.answered(reply.para<QString>(), reply.succeeded());
+    toast(reply.failed() ? "下载开关修改失败" : "下载开关修改成功： " + reply.para<QString>());
+    writeExempt();
 }
 
-void UpdateValveRow::writeExempt(const QString& exempt) {
-    // A list too long for the input is shown cut off, and must not be written back like that.
-    if (exempt != nowSitchId_.left(EXEMPT_LENGTH))
-        change(*this, UP_DOWN_ID, EXEMPT.update(exempt), SendCommandVO::QUEUE, exempt);
+void UpdateValveRow::writeExempt() {
+    if (exemptTapped_ == nowSitchId_.ahead())
+        return;
+    nowSitchId_.write(exemptTapped_);
+    change(*this, UP_DOWN_ID, EXEMPT.update(exemptTapped_), SendCommandVO::QUEUE, exemptTapped_);
 }
 
 void UpdateValveRow::finishExempt(const Reply& reply) {
+    nowSitchId_.answered(reply.para<QString>(), reply.succeeded());
     if (reply.failed())
         return toast("下载名单修改失败");
-    nowSitchId_ = reply.para<QString>();
-    toast("下载名单修改成功： " + nowSitchId_);
+    toast("下载名单修改成功： " + reply.para<QString>());
 }
 
 } // namespace tendrel

@@ -11,23 +11,37 @@ public:
     UpdateValveRow();
 
 private:
-    /// What the inputs held at the tap.
-    struct Change {
-        QString valve;
-        QString exempt;
+    /// A value on the server: as last read or written, and as it will be once the writes that are out are made, so
+    /// that a correction made meanwhile is written after them and a repeat is not.
+    struct Stored {
+        QString known;
+        QString sent;
+        int writesOut = 0;
+
+        QString ahead() const { return writesOut > 0 ? sent : known; }
+        void write(const QString& value) {
+            sent = value;
+            ++writesOut;
+        }
+        void answered(const QString& value, bool succeeded) {
+            --writesOut;
+            if (succeeded)
+                known = value;
+        }
     };
 
     void run() override;
     void showParameters(const Reply& reply);
     void finishValve(const Reply& reply);
-    void writeExempt(const QString& exempt);
+    void writeExempt();
     void finishExempt(const Reply& reply);
 
     TextInput& valve_ = input(0);
     TextInput& exempt_ = input(1);
-    // What the server has, as last read or written
-    QString nowSitch_;
-    QString nowSitchId_;
+    Stored nowSitch_;
+    Stored nowSitchId_;
+    /// As the input held it at the last tap, to be written once the valve is.
+    QString exemptTapped_;
 };
 
 } // namespace tendrel

@@ -115,7 +115,7 @@ void FeedScreen::requestPage(int start) {
     // Kept from the SCREEN drop, so that the marks and deletes of this screen cannot cost it the page that a pull
     // asked for. A page that is no longer awaited is dropped all the same.
     sendRequest(pageRequest_, Intent::Ask, feed_.pageReply, pageRequest(start),
-                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .mostRows = PAGE_SIZE});
 }
 
 void FeedScreen::receivePage(const Reply& reply) {

@@ -79,7 +79,7 @@ void QuestionView::requestPage() {
     repeatsInPage_ = 0;
     sendRequest(*this, Intent::Ask, GET_FAQ_LIST,
                 {TendrelCmdStr::PAR_SELECT_FAQ_INFO, MyTools::myChild.operId, questionCount_, PAGE_SIZE},
-                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+                {.type = SendCommandVO::QUEUE_SCREEN, .essential = true, .mostRows = PAGE_SIZE});
 }
 
 // A page that broke off adds nothing, so that the next one starts where this one did.
