@@ -111,9 +111,10 @@ TEST_F(SelfUpdate, GoesOnWithTheLoginWhenThePackageTrickles) {
                 .cutAfter = 1'024,
                 .trickles = true});
     parent.submitNumber(School::ONE_CHILD_PHONE);
-    // The download starts as the backdrop turns red.
-    while (stage().color() != UPDATE_BACKDROP)
+    // The download starts as the backdrop turns red, a second after the version check.
+    for (int waited = 0; waited < 2'000 && stage().color() != UPDATE_BACKDROP; ++waited)
         parent.advance(1ms);
+    ASSERT_EQ(stage().color(), UPDATE_BACKDROP);
     const Duration start = parent.elapsed();
     ASSERT_TRUE(parent.waitUntil([&] { return fileSize(package) == 1'024; }));
     for (const qint64 trickled : {1'025, 1'026, 1'027}) {
