@@ -110,8 +110,19 @@ void HttpServer::read(QTcpSocket& socket) {
 
     const auto response = handler(request->path)(*request);
     socket.write(serialize(response));
-    if (!response.stalls)
+    if (response.trickles)
+        trickles_.push_back({&socket, response.body.mid(response.cutAfter.value_or(response.body.size()))});
+    else if (!response.stalls)
         socket.disconnectFromHost();
+}
+
+int HttpServer::trickle() {
+    std::erase_if(trickles_, [](const Trickle& each) { return !each.socket || each.rest.isEmpty(); });
+    for (Trickle& each : trickles_) {
+        each.socket->write(each.rest.first(1));
+        each.rest.remove(0, 1);
+    }
+    return int(trickles_.size());
 }
 
 } // namespace tendrel::standin

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
+#include <QTcpSocket>
 
 #include <functional>
 #include <map>
@@ -11,7 +13,6 @@
 
 class QSslConfiguration;
 class QTcpServer;
-class QTcpSocket;
 
 namespace tendrel::standin {
 
@@ -33,9 +34,11 @@ struct WebResponse {
     QByteArray body;
     QString contentType = "application/octet-stream";
     std::map<QString, QString> headers;
-    /// Sends only so many bytes of the body, and then closes the connection or, with `stalls`, falls silent.
+    /// Sends only so many bytes of the body, and then closes the connection or, with `stalls`, falls silent; with
+    /// `trickles` it sends one more byte at each `HttpServer::trickle`.
     std::optional<qsizetype> cutAfter;
     bool stalls = false;
+    bool trickles = false;
 
     static WebResponse page(const QString& html, int status = 200);
     static WebResponse notFound() { return page("<h1>404 Not Found</h1>", 404); }
@@ -59,6 +62,8 @@ public:
     Handler handler(const QString& path) const;
 
     const std::vector<WebRequest>& requests() const { return requests_; }
+    /// Sends the next byte of every answer that trickles, and tells how many answers still do.
+    int trickle();
 
 private:
     void listen();
@@ -66,6 +71,11 @@ private:
 
     std::map<QString, Handler> routes_;
     std::vector<WebRequest> requests_;
+    struct Trickle {
+        QPointer<QTcpSocket> socket;
+        QByteArray rest;
+    };
+    std::vector<Trickle> trickles_;
     std::unique_ptr<QTcpServer> listener_;
 };
 

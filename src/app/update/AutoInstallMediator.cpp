@@ -41,7 +41,13 @@ AutoInstallMediator::AutoInstallMediator() : Mediator(NAME) {
     download_.responded.connect(*this, [this](const HttpResponse& response) { expect(response); });
     download_.received.connect(*this, [this](const QByteArray& bytes) { store(bytes); });
     download_.completed.connect(*this, [this] { finishDownload(); });
-    download_.failed.connect(*this, [this] { fallBackToBrowser(); });
+    download_.failed.connect(*this, [this](HttpDownload::Failure failure) {
+        // Neither is the connection's fault, and the browser would fetch the same.
+        if (failure == HttpDownload::Failure::NoRoom || failure == HttpDownload::Failure::Overlong)
+            rejectPackage();
+        else
+            fallBackToBrowser();
+    });
 }
 
 void AutoInstallMediator::start() {
@@ -75,7 +81,7 @@ void AutoInstallMediator::askPermission(Callback granted, int attempt) {
 
 void AutoInstallMediator::download() {
     if (package_.open(packagePath(), FileMode::Write))
-        download_.load({.url = Distribution::packageUrl()});
+        download_.load({.url = Distribution::packageUrl()}, packagePath());
     else
         goOnWithLogin();
 }

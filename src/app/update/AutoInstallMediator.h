@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/transfer/HttpDownload.h"
 #include "platform/io/FileStream.h"
-#include "platform/io/HttpClient.h"
 #include "platform/messaging/Mediator.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -33,7 +33,7 @@ private:
     void discardPackage();
     void goOnWithLogin();
 
-    HttpClient download_;
+    HttpDownload download_;
     FileStream package_;
     qint64 expectedSize_ = 0;
     QColor colorBefore_;

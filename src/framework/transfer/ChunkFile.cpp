@@ -1,6 +1,16 @@
 #include "framework/transfer/ChunkFile.h"
 
+#include "platform/io/Files.h"
+#include "platform/io/Numbers.h"
+
 namespace tendrel {
+namespace {
+
+QString recordOf(const QString& tempFile) {
+    return tempFile + ".total";
+}
+
+} // namespace
 
 bool ChunkFile::open(const QString& path) {
     if (isOpenOn(path))
@@ -41,6 +51,24 @@ void ChunkFile::discard() {
     gathered_.clear();
     gatheredSize_ = 0;
     stream_.close();
+}
+
+std::optional<qint64> recordedTotal(const QString& tempFile) {
+    const auto text = readFile(recordOf(tempFile));
+    return text ? parseInteger(QString::fromLatin1(*text)) : std::nullopt;
+}
+
+bool recordTotal(const QString& tempFile, qint64 total) {
+    return writeFile(recordOf(tempFile), QByteArray::number(total));
+}
+
+void forgetTotal(const QString& tempFile) {
+    removePath(recordOf(tempFile));
+}
+
+void removeTempFile(const QString& tempFile) {
+    removePath(tempFile);
+    forgetTotal(tempFile);
 }
 
 } // namespace tendrel

@@ -2,6 +2,8 @@
 
 #include "platform/io/FileStream.h"
 
+#include <optional>
+
 namespace tendrel {
 
 /// A download's temp file, which takes each chunk at the offset that the server states. Chunks that follow one another
@@ -39,5 +41,13 @@ private:
     qint64 gatheredStart_ = 0;
     qint64 gatheredSize_ = 0;
 };
+
+/// The size that the server stated when a temp file began, kept beside it: a file is resumed only under that size.
+std::optional<qint64> recordedTotal(const QString& tempFile);
+bool recordTotal(const QString& tempFile, qint64 total);
+/// For a temp file that is complete.
+void forgetTotal(const QString& tempFile);
+/// Removes a temp file and its record.
+void removeTempFile(const QString& tempFile);
 
 } // namespace tendrel

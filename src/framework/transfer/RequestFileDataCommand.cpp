@@ -1,6 +1,7 @@
 #include "framework/transfer/RequestFileDataCommand.h"
 
 #include "framework/filesync/UpdateListVO.h"
+#include "framework/link/Packet.h"
 #include "framework/link/Request.h"
 #include "framework/transfer/SaveTempFileVO.h"
 #include "framework/transfer/StaticFileMediator.h"
@@ -11,6 +12,7 @@
 #include "shared/names/ShareConst.h"
 #include "shared/records/Player.h"
 #include "shared/state/Global.h"
+#include "shared/util/Trace.h"
 
 namespace tendrel {
 namespace {
@@ -18,6 +20,8 @@ namespace {
 using namespace Qt::StringLiterals;
 
 using Download = RemoteFileLoadVO;
+
+constexpr qsizetype TRACED_PATH = 200;
 
 bool prefersHttp(const Download& download) {
     return download.downType == Download::DEFAULT && !download.isHttpErr && StaticFileMediator::isConfigured() &&
@@ -98,6 +102,11 @@ void RequestFileDataCommand::execute(RemoteFileLoadVO download, const QString& t
     // The offset and the chunk size follow, and the list need not grow twice for them.
     fields.reserve(fields.size() + 2);
     fields << offset << Global::packSizeB();
+    // The path comes from the server, and one that no packet can carry fails this download, not the app.
+    if (!fitsPacket(encodeFields(fields))) {
+        trace("too long to ask for", download.remotePath.left(TRACED_PATH));
+        return sendNotification(CoreConst::DOWNLOAD_STOPED);
+    }
     // Each chunk is written as it comes, so that a download cut short resumes from what arrived.
     sendBackgroundRequest(Intent::Ask, CoreConst::SAVE_TEMP_FILE, std::move(fields),
                           {.para = progress, .encode = SendCommandVO::AS_BYTES, .rows = Rows::AsTheyCome});

@@ -1,7 +1,6 @@
 #include "framework/transfer/SaveTempFileMediator.h"
 
 #include "platform/io/Files.h"
-#include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/LinkNotices.h"
 #include "shared/util/Trace.h"
@@ -35,11 +34,13 @@ SaveTempFileMediator::SaveTempFileMediator() : Mediator(NAME) {
 void SaveTempFileMediator::receive(const DataResultVO& package) {
     const Reply reply(package);
     auto& temp = *reply.para<std::shared_ptr<SaveTempFileVO>>();
+    if (!rate_)
+        rate_.emplace().start();
     if (reply.isEnd())
         return endExchange(reply, temp);
 
     // Whatever follows a chunk that was not written would leave a gap.
-    if (!writeFailed_ && dataError_.isEmpty())
+    if (!writeFailed_ && !startsAgain_ && refusal_.isEmpty())
         saveChunk(reply, temp);
     if (package.isBreak)
         sendNotification(CoreConst::CONTINUE_SEND_REQUEST);
@@ -58,9 +59,14 @@ void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
     const auto bytes = row.bytes(4);
     const auto start = extent.end - bytes.size();
     if (!row.status().startsWith('0') || row.integer64(3) != bytes.size() || !extent.isSound() || start < 0 ||
-        !isOnFile(temp.file, start)) {
-        dataError_ = download.remotePath + ' ' + row.text(1) + " data error";
-        cancel = true;
+        !isOnFile(temp.file, start))
+        return refuse(download.remotePath + ' ' + row.text(1) + " data error");
+    if (!rate_->count(bytes.size()))
+        return refuse(download.remotePath + " too slow");
+    if (!hasRoomFor(temp, extent.total))
+        return refuse(download.remotePath + ' ' + row.text(1) + " no room");
+    if (!keepsTotal(temp, extent.total)) {
+        startsAgain_ = true;
         return;
     }
 
@@ -73,16 +79,45 @@ void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
         failWrite();
 }
 
+bool SaveTempFileMediator::keepsTotal(SaveTempFileVO& temp, qint64 total) {
+    auto& download = temp.remoteFileLoadVO;
+    if (download.total < 0) {
+        // A temp file that holds bytes already says under which total they came; one that says nothing starts again.
+        const bool begins = temp.offset == 0;
+        download.total = begins ? total : recordedTotal(temp.file).value_or(NO_NUMBER);
+        if (begins && !recordTotal(temp.file, total))
+            failWrite();
+    }
+    return download.total == total;
+}
+
+bool SaveTempFileMediator::hasRoomFor(const SaveTempFileVO& temp, qint64 total) {
+    // Once an exchange is enough: its chunks are few, and the volume is measured again before the next.
+    if (std::exchange(isRoomMeasured_, true))
+        return true;
+    const qint64 written = file_.isOpenOn(temp.file) ? file_.size() : fileSize(temp.file);
+    return DownloadBounds::hasRoomFor(temp.file, total - written);
+}
+
 void SaveTempFileMediator::failWrite() {
     traceFailedSave(file_.position());
     writeFailed_ = cancel = true;
 }
 
+void SaveTempFileMediator::refuse(const QString& reason) {
+    refusal_ = reason;
+    cancel = true;
+}
+
 void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
     auto& download = temp.remoteFileLoadVO;
-    writeFailed_ = false;
+    writeFailed_ = isRoomMeasured_ = false;
+    if (std::exchange(startsAgain_, false))
+        return restart(temp);
+    if (refusal_.isEmpty() && !rate_->isKept())
+        refuse(download.remotePath + " too slow");
     // A chunk request that the link has given up on would fail again from the next offset, and hold the link.
-    if (!dataError_.isEmpty() || end.wasAbandoned())
+    if (!refusal_.isEmpty() || end.wasAbandoned())
         return stop();
     if (download.isEnd || Extent(end).reachesTotal() || !download.isModified)
         return settle(end, temp);
@@ -100,24 +135,30 @@ void SaveTempFileMediator::settle(const Reply& end, const SaveTempFileVO& temp) 
         return stop();
     if (!file_.flush())
         failWrite();
-    if (file_.position() != extent.end || file_.size() > extent.total)
+    const auto& download = temp.remoteFileLoadVO;
+    const qint64 began = download.total >= 0 ? download.total : recordedTotal(temp.file).value_or(NO_NUMBER);
+    const bool isOneFile = file_.size() == 0 || began == extent.total;
+    if (!isOneFile || file_.position() != extent.end || file_.size() > extent.total)
         return restart(temp);
     // The server has nothing more for now. What has come is kept for the next attempt.
     if (file_.size() < extent.total)
         return stop();
 
     file_.close();
+    forgetTotal(temp.file);
+    rate_.reset();
     sendNotification(CoreConst::FILE_DOWNLOADED, temp);
 }
 
 void SaveTempFileMediator::restart(const SaveTempFileVO& temp) {
     file_.discard();
-    removePath(temp.file);
+    removeTempFile(temp.file);
     auto download = temp.remoteFileLoadVO;
     if (++download.restarts >= MAX_RESTARTS)
         return stop();
 
     download.position = 0;
+    download.total = NO_NUMBER;
     download.isEnd = download.isModified = false;
     // The file starts afresh, so a write that failed before says nothing of the chunks to come.
     writeFailed_ = false;
@@ -135,10 +176,11 @@ void SaveTempFileMediator::forgetDownload() {
     if (!file_.flush())
         failWrite();
     file_.close();
-    cancel = writeFailed_ = false;
-    // Raised only once the slot is free, or the report of the error could not be sent.
-    if (!dataError_.isEmpty())
-        runtime().post(*this, [text = std::exchange(dataError_, {})] { throw Error(text); });
+    cancel = writeFailed_ = startsAgain_ = isRoomMeasured_ = false;
+    rate_.reset();
+    // The person hears of it as of any failed download; the trace keeps what the server did.
+    if (!refusal_.isEmpty())
+        trace(std::exchange(refusal_, {}), NAME);
 }
 
 } // namespace tendrel

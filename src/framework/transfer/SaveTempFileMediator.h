@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/transfer/ChunkFile.h"
+#include "framework/transfer/DownloadBounds.h"
 #include "framework/transfer/SaveTempFileVO.h"
 #include "platform/messaging/Mediator.h"
 #include "shared/records/Reply.h"
@@ -8,7 +9,7 @@
 namespace tendrel {
 
 /// Writes a download's chunks into its temp file, and decides after each exchange whether the file is complete, needs
-/// more, must start again or is given up.
+/// more, must start again or is given up. Whatever the server sends, a download ends as failed at worst.
 class SaveTempFileMediator final : public Mediator {
 public:
     static constexpr auto NAME = "SaveTempFileMediator";
@@ -25,7 +26,12 @@ private:
     /// Whether writing at the offset would leave no gap.
     bool isOnFile(const QString& file, qint64 offset) const;
     void saveChunk(const Reply& row, SaveTempFileVO& temp);
+    /// Whether all of the file's bytes come under this total.
+    bool keepsTotal(SaveTempFileVO& temp, qint64 total);
+    bool hasRoomFor(const SaveTempFileVO& temp, qint64 total);
     void failWrite();
+    /// Ends the download as failed at the end of the exchange, for a reason that goes to the trace.
+    void refuse(const QString& reason);
     void endExchange(const Reply& end, SaveTempFileVO temp);
     void settle(const Reply& end, const SaveTempFileVO& temp);
     void restart(const SaveTempFileVO& temp);
@@ -35,7 +41,10 @@ private:
     ChunkFile file_;
     qint64 totalSize_ = 0;
     bool writeFailed_ = false;
-    QString dataError_;
+    bool startsAgain_ = false;
+    bool isRoomMeasured_ = false;
+    QString refusal_;
+    std::optional<LeastRate> rate_;
 };
 
 } // namespace tendrel

@@ -33,7 +33,7 @@ StaticFileLoader::StaticFileLoader() {
     http_.responded.connect(*this, [this](const HttpResponse& response) { begin(response); });
     http_.received.connect(*this, [this](const QByteArray& bytes) { append(bytes); });
     http_.completed.connect(*this, [this] { complete(); });
-    http_.failed.connect(*this, [this] { fail(); });
+    http_.failed.connect(*this, [this](HttpDownload::Failure) { fail(); });
 }
 
 void StaticFileLoader::loadServerFile(const StaticFileVO& file) {
@@ -50,7 +50,8 @@ void StaticFileLoader::loadServerFile(const StaticFileVO& file) {
     const auto name = QString::fromLatin1(QUrl::toPercentEncoding(file.remotePath, "!'()*"));
     http_.load({.url = downloadUrl(),
                 .form = {{"name", name}, {"userid", QString::number(operatorId())}},
-                .rangeFrom = temp_.size()});
+                .rangeFrom = temp_.size()},
+               temp_.path());
 }
 
 void StaticFileLoader::close() {

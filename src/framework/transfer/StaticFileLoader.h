@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/transfer/HttpDownload.h"
 #include "platform/io/FileStream.h"
-#include "platform/io/HttpClient.h"
 #include "shared/records/RemoteFileLoadVO.h"
 
 namespace tendrel {
@@ -35,7 +35,7 @@ private:
     void complete();
     void fail();
 
-    HttpClient http_;
+    HttpDownload http_;
     StaticFileVO file_;
     QString target_;
     FileStream temp_;

@@ -35,6 +35,7 @@ struct RemoteFileLoadVO {
     bool isEnd = false;      ///< The file's last chunk has arrived.
     bool isHttpErr = false;  ///< The static-file server lacks the file.
     int restarts = 0;
+    qint64 total = -1; ///< The size under which the temp file's bytes came; below 0 until the first chunk says.
 };
 
 } // namespace tendrel

@@ -2,6 +2,7 @@
 #include "app/update/LoadingBarMediator.h"
 #include "components/extensions/OvuAllExtension.h"
 #include "framework/settings/TendrelConfigProxy.h"
+#include "framework/transfer/DownloadBounds.h"
 #include "platform/io/Files.h"
 #include "server/commands/Parameters.h"
 #include "server/commands/Releases.h"
@@ -13,6 +14,8 @@ namespace {
 
 using standin::Releases;
 using standin::WebResponse;
+
+constexpr QColor UPDATE_BACKDROP{0xF0, 0x45, 0x17};
 
 struct SelfUpdate : AppTest {
     SelfUpdate() {
@@ -30,6 +33,21 @@ struct SelfUpdate : AppTest {
         server.http().route(Releases::INSTALL_PATH, [response](const standin::WebRequest&) { return response; });
     }
 
+    /// The package states its size, sends 1 KiB and falls silent; by then the free space is `freeLater`.
+    void refuseForRoom(qint64 stated, qint64 freeLater) {
+        answerWith({.body = QByteArray(2'000, 'x'),
+                    .headers = {{"Content-Length", QString::number(stated)}},
+                    .cutAfter = 1'024,
+                    .stalls = true});
+        startUpdate();
+        ASSERT_TRUE(parent.waitUntil([&] { return !pathExists(package) || fileSize(package) == 1'024; }));
+        parent.freeBytes = freeLater;
+        parent.advance(DownloadBounds::WINDOW);
+        EXPECT_THAT(parent.toasts(), Contains("下载安装包出错"));
+        EXPECT_THAT(parent.openedUrls, IsEmpty());
+        expectLoginToGoOn();
+    }
+
     bool installs() {
         return parent.waitUntil([&] { return parent.exited; });
     }
@@ -41,7 +59,7 @@ struct SelfUpdate : AppTest {
         EXPECT_THAT(parent.screen(), Not(""));
         EXPECT_TRUE(stage().gpuRoot().isTouchable() && stage().overlay().isTouchable());
         EXPECT_THAT(parent.findAll<LoadingBar>(), IsEmpty());
-        EXPECT_NE(stage().color(), QColor(0xF04517));
+        EXPECT_NE(stage().color(), UPDATE_BACKDROP);
         EXPECT_FALSE(pathExists(package));
         EXPECT_FALSE(parent.exited);
     }
@@ -86,6 +104,41 @@ TEST_F(SelfUpdate, GivesTheLoginButtonsPlaceBackAfterAFailure) {
     parent.advance(1min);
     EXPECT_THAT(parent.toasts(), Contains("账号不存在或已停用"));
     EXPECT_TRUE(parent.shows("loginBtn"));
+}
+
+TEST_F(SelfUpdate, GoesOnWithTheLoginWhenThePackageTrickles) {
+    // 50 MB stated, 1 KiB at once, then a byte now and then: each is soon enough to keep a connection alive.
+    answerWith({.body = QByteArray(2'000, 'x'),
+                .headers = {{"Content-Length", "52428800"}},
+                .cutAfter = 1'024,
+                .trickles = true});
+    parent.submitNumber(School::ONE_CHILD_PHONE);
+    // The download starts as the backdrop turns red, a second after the version check.
+    for (int waited = 0; waited < 2'000 && stage().color() != UPDATE_BACKDROP; ++waited)
+        parent.advance(1ms);
+    ASSERT_EQ(stage().color(), UPDATE_BACKDROP);
+    const Duration start = parent.elapsed();
+    ASSERT_TRUE(parent.waitUntil([&] { return fileSize(package) == 1'024; }));
+    for (const qint64 trickled : {1'025, 1'026, 1'027}) {
+        parent.advance(9s);
+        server.http().trickle();
+        ASSERT_TRUE(parent.waitUntil([&] { return fileSize(package) == trickled; }));
+    }
+    parent.advance(start + DownloadBounds::WINDOW - parent.elapsed() - 1ms);
+    EXPECT_TRUE(parent.shows("0%"));
+    EXPECT_TRUE(pathExists(package));
+
+    parent.advance(1ms);
+    EXPECT_THAT(parent.openedUrls, ElementsAre(downloadPage));
+    expectLoginToGoOn();
+}
+
+TEST_F(SelfUpdate, GoesOnWithTheLoginWhenThePackageWouldNotFitFromTheStart) {
+    refuseForRoom(qint64(20) << 30, qint64(8) << 30);
+}
+
+TEST_F(SelfUpdate, GoesOnWithTheLoginWhenThePackageNoLongerFits) {
+    refuseForRoom(50'000'000, DownloadBounds::SPARE_BYTES + 1'000'000);
 }
 
 TEST_F(SelfUpdate, NeverTakesAnErrorPageForThePackage) {

@@ -1,6 +1,7 @@
 #include "framework/filesync/UpdateProxy.h"
 #include "framework/switching/PrepareViewProxy.h"
 #include "framework/switching/ScreenBaseMediator.h"
+#include "framework/transfer/DownloadBounds.h"
 #include "platform/io/Files.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CmdStrPad.h"
@@ -47,6 +48,12 @@ struct Download : TestDownloads {
         });
     }
 
+    /// What an earlier run of the same file left.
+    void leaveTemp(qsizetype kept) {
+        writeFile(inStorage(TEMP), file.left(kept));
+        writeFile(inStorage(TEMP) + ".total", QByteArray::number(file.size()));
+    }
+
     /// As if the disk were full beyond that size.
     void fetchWithRoomFor(rlim_t room) {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -78,6 +85,7 @@ struct Download : TestDownloads {
     }
 
     QByteArray file = content(100'000);
+    const StandInServer::Handler sound = server.handler(COMMAND);
 };
 
 TEST_F(Download, PutsAFileOfAnySizeInPlace) {
@@ -139,7 +147,6 @@ TEST_F(Download, SendsTheRequestersOwnBodyWithItsNotice) {
 }
 
 TEST_F(Download, ResumesAfterTheConnectionIsCutAtAnyChunk) {
-    const auto sound = server.handler(COMMAND);
     for (int cut = 0; cut <= 7; ++cut) {
         SCOPED_TRACE(cut);
         server.on(COMMAND, [&](const Request& request) {
@@ -161,9 +168,10 @@ TEST_F(Download, ResumesAfterTheConnectionIsCutAtAnyChunk) {
 TEST_F(Download, ResumesFromWhatAnEarlierRunLeft) {
     for (const int kept : {5'000, 2 * CHUNK, 100'000}) {
         server.forgetRequests();
-        writeFile(inStorage(TEMP), file.left(kept));
+        leaveTemp(kept);
         fetch();
         EXPECT_EQ(askedOffsets().value(0), kept);
+        EXPECT_THAT(askedOffsets(), Not(Contains(0)));
         expectArrived();
     }
 }
@@ -220,7 +228,7 @@ TEST_F(Download, StopsWhenAChunkRequestIsLostAgainAfterItsResendAndLaterResumes)
 TEST_F(Download, NeverTakesAShortFileForComplete) {
     const Answer nothingMore = Answer::rows({}, {100'000, 5'000});
     const Answer sameChunkForEver = Answer::rows({{100'000, 5'000, 5'000, file.left(5'000)}}, {100'000, 5'000});
-    writeFile(inStorage(TEMP), file.left(5'000));
+    leaveTemp(5'000);
     for (const auto& answer : {nothingMore, sameChunkForEver, Answer::single()}) {
         server.on(COMMAND, answer);
         fetch();
@@ -229,9 +237,10 @@ TEST_F(Download, NeverTakesAShortFileForComplete) {
     }
 }
 
-TEST_F(Download, RaisesTheDataErrorForAnUnsoundChunkAndFreesTheGateway) {
+TEST_F(Download, FailsAtAnUnsoundChunkAndKeepsNothingFromItOn) {
     const QByteArray ten(10, 'x');
     const std::pair<const char*, Fields> cases[] = {
+        {"short", {"002", 100, 20, 10, QByteArray(4, 'x')}},
         {"wrong length", {"002", 100, 20, 9, ten}},
         {"negative offset", {"002", 100, 5, 10, ten}},
         {"past the total", {"002", 100, 105, 95, QByteArray(95, 'x')}},
@@ -244,12 +253,84 @@ TEST_F(Download, RaisesTheDataErrorForAnUnsoundChunkAndFreesTheGateway) {
         auto answer = Answer::rows({{100, 10, 10, file.left(10)}, {}, {100, 20, 10, ten}}, {100, 20});
         answer.rowPackets[1] = row;
         server.on(COMMAND, answer);
-        fetch();
-        EXPECT_THAT(device.takeUncaughtErrors(), ElementsAre(HasText(REMOTE + QString(" 100 data error"))));
-        EXPECT_EQ(readFile(inStorage(TEMP)), file.left(10));
-        expectStopped();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            fetch();
+            EXPECT_THAT(device.takeUncaughtErrors(), IsEmpty());
+            EXPECT_EQ(readFile(inStorage(TEMP)), file.left(10));
+            expectStopped();
+        }
         removePath(inStorage(TEMP));
     }
+}
+
+TEST_F(Download, StartsTheFileAgainWhenItsTotalChanges) {
+    // The first chunk of one file, then the rest of a shorter one, which ends there.
+    file = content(40'966);
+    const QByteArray shorter = content(30'000);
+    server.on(COMMAND, Answer::rows({{40'966, CHUNK, CHUNK, file.left(CHUNK)},
+                                     {30'000, 30'000, 30'000 - CHUNK, shorter.mid(CHUNK)}},
+                                    {30'000, 30'000}));
+    fetch();
+    expectStopped();
+    EXPECT_THAT(askedOffsets(), Each(0));
+
+    // On a resume: the first attempt ends after a chunk of one file, the next one finds another.
+    server.forgetRequests();
+    server.on(COMMAND, Answer::rows({{40'966, CHUNK, CHUNK, file.left(CHUNK)}}, {40'966, CHUNK}));
+    fetch();
+    expectStopped();
+    EXPECT_EQ(fileSize(inStorage(TEMP)), CHUNK);
+    file = content(43'526);
+    server.files().add(REMOTE, file);
+    server.on(COMMAND, sound);
+    fetch();
+    EXPECT_THAT(askedOffsets(), ElementsAre(0, CHUNK, CHUNK, 0));
+    expectArrived();
+
+    // A file that an earlier run left without saying under which total it came.
+    removePath(inStorage(TEMP) + ".total");
+    writeFile(inStorage(TEMP), file.left(CHUNK));
+    fetch();
+    expectArrived();
+}
+
+TEST_F(Download, FailsWhenTheSizeThatItStatesWouldNotFit) {
+    // Far more than there is room for: not a byte is written.
+    constexpr qint64 TWENTY_GIB = qint64(20) << 30;
+    device.freeBytes = qint64(8) << 30;
+    server.on(COMMAND, Answer::rows({{TWENTY_GIB, 10, 10, file.left(10)}}, {TWENTY_GIB, 10}));
+    fetch();
+    expectStopped();
+    EXPECT_FALSE(pathExists(inStorage(TEMP)));
+
+    // Room enough at first, and then the volume fills.
+    server.on(COMMAND, [&](const Request& request) {
+        if (request.integer(2) > 0)
+            device.freeBytes = DownloadBounds::SPARE_BYTES + 1'000;
+        return sound(request);
+    });
+    fetch();
+    expectStopped();
+    EXPECT_EQ(fileSize(inStorage(TEMP)), 3 * CHUNK);
+}
+
+TEST_F(Download, FailsWhenTheServerFallsBelowTheLeastRate) {
+    // Each exchange brings a few bytes, well within the link's own waits.
+    server.on(COMMAND, [&](const Request& request) {
+        const int end = request.integer(2) + 100;
+        return Answer::rows({{file.size(), end, 100, file.mid(end - 100, 100)}}, {file.size(), end});
+    });
+    server.hold(COMMAND);
+    fetch();
+    for (int exchange = 0; exchange < 10 && Global::isBusy; ++exchange) {
+        device.advance(10s);
+        server.release(COMMAND);
+        server.hold(COMMAND);
+        device.settle();
+    }
+    expectStopped();
+    EXPECT_LE(server.requests(COMMAND).size(), 4U);
+    EXPECT_GT(fileSize(inStorage(TEMP)), 0);
 }
 
 TEST_F(Download, RestartsWhenTheServerEndsElsewhereButNotAThirdTime) {
@@ -267,7 +348,7 @@ TEST_F(Download, RestartsWhenTheServerEndsElsewhereButNotAThirdTime) {
     expectStopped();
 }
 
-TEST_F(Download, RefusesAPathThatLeavesTheStorage) {
+TEST_F(Download, RefusesAPathThatLeavesTheStorageOrThatNoRequestCanCarry) {
     const auto entry = std::make_shared<UpdateListItemVO>(UpdateListItemVO{.version = "/../../../x"});
     const RemoteFileLoadVO requests[] = {
         {.remotePath = REMOTE, .localPath = "ovu/../../escaped.png"},
@@ -277,6 +358,7 @@ TEST_F(Download, RefusesAPathThatLeavesTheStorage) {
         {.remotePath = "Market/music/../../../../../escaped", .localPath = "a"},
         {.remotePath = "Market/music/a.mp3", .localPath = "../escaped.mp3"},
         {.remotePath = "Market/music/a.mp3", .localPath = "a", .ver = "/../../../../../../x"},
+        {.remotePath = QString(300, 'x'), .localPath = "a"},
     };
     const auto home = inStorage("..");
     const auto before = filesBelow(home);
@@ -284,6 +366,7 @@ TEST_F(Download, RefusesAPathThatLeavesTheStorage) {
         download(request);
         expectStopped();
     }
+    EXPECT_THAT(device.takeUncaughtErrors(), IsEmpty());
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_EQ(filesBelow(home), before);
 }

@@ -1,3 +1,4 @@
+#include "framework/transfer/DownloadBounds.h"
 #include "framework/transfer/StaticFileLoader.h"
 #include "platform/io/Files.h"
 #include "shared/names/CmdStr.h"
@@ -92,6 +93,21 @@ TEST_F(StaticFile, GetsOverABodyCutShortAndAPartThatCannotBeResumed) {
 
     fetch();
     EXPECT_TRUE(hasArrived());
+}
+
+TEST_F(StaticFile, FailsWhenTheServerTricklesAndResumesAfterWhatCame) {
+    answerWith({.body = file, .cutAfter = 1'000, .trickles = true});
+    start();
+    ASSERT_TRUE(device.waitUntil([&] { return fileSize(inStorage(TEMP)) == 1'000; }));
+    device.advance(DownloadBounds::WINDOW);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(Global::isBusy);
+
+    server.http().route("/d/", sound);
+    fetch();
+    EXPECT_TRUE(hasArrived());
+    EXPECT_EQ(server.http().requests().back().header("range"), "bytes=1000-");
 }
 
 TEST_F(StaticFile, FallsBackToTheServerLinkForGood) {

@@ -25,9 +25,9 @@ int stepCount() {
     return qEnvironmentVariableIsSet(STEPS_VARIABLE) ? qEnvironmentVariableIntValue(STEPS_VARIABLE) : USUAL_STEPS;
 }
 
-/// A corrupt chunk of a download, and a request that no packet can hold.
+/// A request that no packet can hold.
 bool endsTheAppByDesign(const QString& error) {
-    return error.contains(" data error\n") || error.startsWith(PacketTooBig().what());
+    return error.startsWith(PacketTooBig().what());
 }
 
 QStringList damagedSettings(const Directories& roots) {

@@ -3,6 +3,7 @@
 #include "journeys/walk/Texts.h"
 #include "platform/runtime/Runtime.h"
 #include "server/commands/Logins.h"
+#include "server/commands/Releases.h"
 #include "shared/names/CmdStr.h"
 
 namespace tendrel::walk {
@@ -36,6 +37,8 @@ static_assert(LASTING_FAULTS.front().fault == Fault::Silence && LASTING_FAULTS.b
 
 /// Within the app's wait between two rows, so that a trickle goes on until the app's bound ends it.
 constexpr Duration TRICKLE_STEP = 10s;
+/// A build beyond any app's, so that the app fetches its update, whose package then trickles.
+constexpr auto NEWER_BUILD = "9999";
 /// How the server turns down a login now and then; "M10" would end the app by design.
 constexpr auto LOGIN_REFUSAL = "M05";
 
@@ -50,7 +53,11 @@ constexpr int LONGEST_INNER_FIELD = 255;
 Saboteur::Saboteur(StandInServer& server, Dice dice, int percent, std::function<void(const QString&)> note)
     : server_(server), dice_(dice), percent_(percent), note_(std::move(note)) {
     server_.onRequest = [this](const standin::Request& request) { receive(request); };
-    trickle_ = runtime().setInterval(*this, TRICKLE_STEP, [this] { server_.trickle(); });
+    server_.state<standin::Releases>().trickles = true;
+    trickle_ = runtime().setInterval(*this, TRICKLE_STEP, [this] {
+        server_.trickle();
+        server_.http().trickle();
+    });
 }
 
 Saboteur::~Saboteur() {
@@ -91,9 +98,20 @@ void Saboteur::watch(const QString& command) {
     if (!watched_.insert(command).second)
         return;
     server_.on(command, [this, carryOut = server_.handler(command)](const standin::Request& request) {
+        if (isVersionCheck(request) && dice_.percent(percent_))
+            return offerUpdate();
         const Answer answer = carryOut(request);
         return dice_.percent(percent_) ? spoil(answer) : answer;
     });
+}
+
+bool Saboteur::isVersionCheck(const standin::Request& request) {
+    return request.command() == CmdStr::GET_BOSS_PARAM && request.text(1) == "TENDRELVER";
+}
+
+Answer Saboteur::offerUpdate() {
+    note_("is offered an update whose package trickles");
+    return Answer::single({NEWER_BUILD});
 }
 
 void Saboteur::receive(const standin::Request& request) {

@@ -8,7 +8,8 @@
 
 namespace tendrel::walk {
 
-/// Makes the stand-in delay, split, drop and refuse its answers and logins, and fill them with absurd fields.
+/// Makes the stand-in delay, split, drop and refuse its answers and logins, fill them with absurd fields, and offer
+/// updates whose package trickles.
 class Saboteur final : public virtual Owner {
 public:
     /// It spoils about `percent` of the answers, and tells `note` of each request and what becomes of it.
@@ -30,6 +31,8 @@ private:
     void receive(const standin::Request& request);
     void refuseLoginsNow(const standin::Request& login);
     void delay(const QString& command);
+    static bool isVersionCheck(const standin::Request& request);
+    standin::Answer offerUpdate();
     standin::Answer spoil(standin::Answer answer);
     void bendFields(standin::Answer& answer);
     void bendRows(standin::Answer& answer);

@@ -3,6 +3,7 @@
 #include "app/screens/account/news/NewsItemRenderer.h"
 #include "journeys/walk/Sight.h"
 #include "journeys/walk/Texts.h"
+#include "platform/io/Files.h"
 #include "platform/runtime/Random.h"
 #include "shared/names/TendrelConst.h"
 
@@ -36,8 +37,6 @@ Walker::Walker(quint32 seed, Server server)
     chance().seed(seed);
     if (server == Server::OneBroken)
         saboteur_.breakForGood(dice_.between(1, 8));
-    // HTTP runs in a thread of its own, outside the stepped time. This address fails without it.
-    parent_.settings().distributionUrl = "unreachable://updates";
     parent_.settings().staticFileUrl.clear();
     if (dice_.percent(30))
         parent_.rememberLogin(plausibleText(dice_, "手机号码", {}));
@@ -45,12 +44,14 @@ Walker::Walker(quint32 seed, Server server)
 }
 
 void Walker::step() {
+    awaitUpdatePackage();
     std::cout << ++steps_ << ". at " << parent_.elapsed().count() << " ms on " << qPrintable(summary(parent_)) << '\n';
     takeAction();
     parent_.advance(dice_.pick(PAUSES));
 }
 
 void Walker::calmDown() {
+    awaitUpdatePackage();
     saboteur_.relent();
     parent_.guard([this] { parent_.setInBackground(false); });
 }
@@ -205,6 +206,14 @@ void Walker::wait() {
     const auto time = dice_.pick<Duration>({1s, 2s, 2s, 6s, 35s});
     note(QString("waits %1 ms").arg(time.count()));
     parent_.advance(time);
+}
+
+void Walker::awaitUpdatePackage() {
+    // HTTP runs in a thread of its own, outside the stepped time. A person sees the update's bar before doing anything
+    // more, and so does the walker, so that a walk goes the same way each time.
+    const QString package = joinPath(parent_.directories().documents, "ovu/Tendrel.apk");
+    if (pathExists(package) && !parent_.waitUntil([&] { return !pathExists(package) || fileSize(package) > 0; }))
+        note("waits in vain for the update's package");
 }
 
 void Walker::note(const QString& text) const {

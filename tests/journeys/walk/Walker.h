@@ -38,6 +38,7 @@ private:
     void leaveOrReturn();
     void loseNetwork();
     void wait();
+    void awaitUpdatePackage();
 
     void takeAction();
     void tapAt(QPointF place, const QString& what);

@@ -9,8 +9,16 @@ namespace {
 constexpr auto PAGE_PATH = "/tendrelapk";
 constexpr auto PUBLIC_PACKAGE_PATH = "/tendrelapk/Tendrel.apk";
 
+constexpr qsizetype TRICKLE_START = 1'024;
+
 WebResponse package(StandInServer& server) {
-    return {.body = server.state<Releases>().package, .contentType = "application/vnd.android.package-archive"};
+    const auto& releases = server.state<Releases>();
+    WebResponse response{.body = releases.package, .contentType = "application/vnd.android.package-archive"};
+    if (releases.trickles) {
+        response.cutAfter = TRICKLE_START;
+        response.trickles = true;
+    }
+    return response;
 }
 
 bool mayInstall(StandInServer& server, const WebRequest& request) {
