@@ -1,6 +1,7 @@
 #include "framework/link/Request.h"
 
 #include "framework/link/PackData.h"
+#include "framework/link/Packet.h"
 #include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
@@ -49,10 +50,16 @@ bool isAlreadyOut(const SendCommandVO& request) {
 
 /// A text that the wire cannot carry would reach the server with "?" in its place, and the requester would take what
 /// the server stored for what it sent. The fields refuse such characters as they are typed; this is the last guard.
+/// A request that no packet can hold, such as one that sends back a field the server made too long, ends here too:
+/// it is what the server sent, not a fault of the app, and must not end it.
 bool isSendable(Facade& core, const SendCommandVO& request) {
-    if (canEncodeFields(request.sendParameters, request.sendEncode))
+    const char* const fault = !canEncodeFields(request.sendParameters, request.sendEncode) ? "不能发送的字符"
+                              : !fitsPacket(encodeFields(request.sendParameters, request.sendEncode))
+                                  ? "数据过大，不能发送"
+                                  : nullptr;
+    if (!fault)
         return true;
-    trace("不能发送的字符", request.command());
+    trace(fault, request.command());
     deliverFailure(core, request);
     return false;
 }

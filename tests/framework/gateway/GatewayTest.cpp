@@ -113,8 +113,10 @@ TEST_F(Gateway, FiltersRepeatedRowsButNeverTheEnd) {
     EXPECT_THAT(second, ElementsAre("a", "repeated", "b", "end"));
 }
 
-TEST_F(Gateway, FreesItsSlotWhenARequestIsTooBig) {
-    EXPECT_THROW(ask(FIRST, {ECHO, QString(128, u'明'), "last"}), PacketTooBig);
+TEST_F(Gateway, EndsARequestThatNoPacketCanHoldAsLostAndGoesOn) {
+    // A field that the server made too long, sent back as it came: an answer of the server, not a fault of the app.
+    EXPECT_NO_THROW(ask(FIRST, {ECHO, QString(128, u'明'), "last"}));
+    EXPECT_THAT(first, ElementsAre("lost"));
     ask(SECOND, {ECHO, "next"});
     device.settle();
     EXPECT_THAT(second, ElementsAre("next", "end"));

@@ -25,11 +25,6 @@ int stepCount() {
     return qEnvironmentVariableIsSet(STEPS_VARIABLE) ? qEnvironmentVariableIntValue(STEPS_VARIABLE) : USUAL_STEPS;
 }
 
-/// A request that no packet can hold.
-bool endsTheAppByDesign(const QString& error) {
-    return error.startsWith(PacketTooBig().what());
-}
-
 QStringList damagedSettings(const Directories& roots) {
     QStringList damaged;
     for (const QString& root : {roots.storage, roots.documents}) {
@@ -67,9 +62,9 @@ void walk(quint32 seed, Walker::Server server, const char* test) {
     bool hasEnded = false;
     for (int step = 0; step < stepCount() && !hasEnded; ++step) {
         walker.step();
-        const QStringList errors = parent.takeUncaughtErrors();
-        ASSERT_THAT(errors, Each(Truly(endsTheAppByDesign)));
-        hasEnded = parent.exited || !errors.isEmpty();
+        // Nothing that the server sends, or a person does, ends the app with an error.
+        ASSERT_THAT(parent.takeUncaughtErrors(), IsEmpty());
+        hasEnded = parent.exited;
         ASSERT_THAT(damagedSettings(roots), IsEmpty());
     }
 
