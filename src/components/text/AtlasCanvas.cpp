@@ -29,10 +29,6 @@ QPoint placeOf(const QRectF& bounds) {
 
 } // namespace
 
-double pictureDetail() {
-    return std::max(1.0, screenDetail());
-}
-
 AtlasCanvas::AtlasCanvas(double detail, int margin, bool preserveColor)
     : detail_(detail), margin_(margin), preserveColor_(preserveColor) {}
 

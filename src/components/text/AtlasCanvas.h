@@ -37,7 +37,4 @@ private:
     std::vector<TextureItem> items_;
 };
 
-/// The screen's detail, but never coarser than the nominal pixels, or a line of one could fall between two real ones.
-double pictureDetail();
-
 } // namespace tendrel

@@ -136,7 +136,7 @@ TextureAtlas DynamicAtlas::bitmapFontFromTextField(TextField& field, int charMar
     const GlyphSheet& glyphs = glyphSheet({.characters = std::move(characters),
                                            .format = format,
                                            .filters = field.filters,
-                                           .detail = assets.empty() ? screenDetail() : pictureDetail(),
+                                           .detail = screenDetail(),
                                            .face = fontCustomID.isEmpty() ? fontName : fontCustomID,
                                            .charMarginX = charMarginX});
     TextureAtlas atlas = packBeside(glyphs, assets);
@@ -153,7 +153,7 @@ void DynamicAtlas::bitmapFontFromString(const QString& chars, const QString& fon
 TextureAtlas DynamicAtlas::fromClipContainer(DisplayObject& container, const PackOptions& options) {
     if (auto* clip = dynamic_cast<MovieClip*>(&container))
         clip->setCurrentFrame(0);
-    AtlasCanvas canvas(pictureDetail(), options.margin, options.preserveColor);
+    AtlasCanvas canvas(screenDetail(), options.margin, options.preserveColor);
     return pack(canvas, container.childObjects(), options);
 }
 
