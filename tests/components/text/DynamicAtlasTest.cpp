@@ -182,7 +182,26 @@ TEST_P(AnyScreen, KeepsTheLineBeneathAPackedRow) {
     EXPECT_EQ(row.picture().pixelColor(row.pixels().bottomRight()), QColor(0xC9C9C9));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AnyScreen, Values(QSize(500, 888), QSize(640, 1136), QSize(720, 1280), QSize(1080, 2340)));
+TEST_P(AnyScreen, KeepsInEachGlyphsCellOnlyThatGlyphsPixels) {
+    // Glyphs that ink the bottom and the sides of their box, in rows of the sheet, one below the other.
+    const QString characters = "█_|gjy▁▔▏▕WM";
+    TextField field(characters + QString(40, QChar(u'█')), {.size = 40});
+    DynamicAtlas::bitmapFontFromTextField(field, 0, "cells");
+    const auto font = BitmapFont::find("cells");
+    for (const char32_t character : characters.toStdU32String()) {
+        const TextField alone(QString::fromUcs4(&character, 1), {.size = 40});
+        QImage drawn = drawToBitmap(alone, alone.bounds().toAlignedRect());
+        drawn.setDevicePixelRatio(1);
+        const QImage cell =
+            font->glyph(character)->texture.toBitmap().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(cell, drawn.copy(cell.rect()).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << QString::fromUcs4(&character, 1).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnyScreen,
+                         Values(QSize(490, 870), QSize(500, 888), QSize(560, 994), QSize(640, 1136), QSize(720, 1280),
+                                QSize(840, 1491), QSize(1080, 2340)));
 
 } // namespace
 } // namespace tendrel
