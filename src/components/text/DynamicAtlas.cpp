@@ -57,7 +57,10 @@ void drawGlyph(AtlasCanvas& canvas, char32_t character, const TextField& model) 
     // A line is measured without its trailing blanks.
     if (QChar::isSpace(character))
         box.setWidth(QFontMetricsF(model.format().deviceFont()).horizontalAdvance(glyph.text()));
-    canvas.draw(glyph, QString::number(uint(character)), box);
+    // Its picture is its box, and the room beside it stays empty.
+    glyph.setClip(true);
+    const int room = canvas.glyphRoom();
+    canvas.draw(glyph, QString::number(uint(character)), box.adjusted(0, 0, room, room));
 }
 
 QString joinedByCommas(const std::u32string& characters) {
