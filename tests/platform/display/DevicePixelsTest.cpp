@@ -1,6 +1,7 @@
 #include "platform/display/DevicePixels.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Shape.h"
 #include "support/TestDevice.h"
@@ -46,33 +47,38 @@ TEST(DevicePixels, TakeInEveryPixelOfAPictureThatSpansTheScreen) {
     EXPECT_EQ(realRect({3, 0, 1, 1}, 0.5), QRect(2, 0, 1, 1));
 }
 
-/// A list's rows on a screen of 1.53 pixels a point, each with a hairline at its bottom as rows and menus draw them.
-TEST(DevicePixels, DrawEveryLineOfAListAtFullStrengthOnAScreenOfFractionalScale) {
+/// A list's rows on a screen of 1.53 pixels a point, each with a hairline at its bottom as rows and menus draw them:
+/// a rectangle, and a picture made for the screen, such as the menus' packed rows.
+TEST(DevicePixels, DrawEveryLineOfAListAtFullStrengthAndNoSeamOnAScreenOfFractionalScale) {
     TestDevice device(QSize(490, 870));
     const QColor line(0xC9C9C9);
-    constexpr double ROW = 32;
-    for (int i = 0; i < 16; ++i) {
+    constexpr double ROW = 52.5;
+    constexpr int ROWS = 10;
+    Shape sheet;
+    sheet.drawRect({0, 0, 200, ROW * 2}, Qt::white).drawRect({0, ROW * 2 - 1, 200, 1}, line);
+    const Texture picture =
+        Texture(drawToBitmap(sheet, {0, 0, 201, int(ROW * 2) + 1})).region({0, 0, 200, int(ROW * 2)});
+    for (int i = 0; i < ROWS; ++i) {
         auto& row = stage().gpuRoot().add<Sprite>();
-        row.setY(10 + (ROW + 0.3) * i);
-        row.add<Quad>(160, ROW, Qt::white);
-        row.add<Quad>(160, 0.5, line).setY(ROW - 0.5);
-        auto& drawn = row.add<Shape>();
-        drawn.drawRect({0, 0, 640, ROW * 2}, Qt::white).drawRect({0, ROW * 2 - 1, 640, 1}, line);
-        drawn.setScale(HALF_SCALE);
-        drawn.setX(160);
+        row.setY(10 + ROW * i);
+        row.add<Quad>(100, ROW, Qt::white);
+        row.add<Quad>(100, 0.5, line).setY(ROW - 0.5);
+        row.add<Image>(picture, HALF_SCALE).setX(100);
     }
     const QImage shot = device.picture();
-    for (const int x : {80, 240}) {
+    const int top = int(10 * 1.53125) + 1;
+    const int bottom = int((10 + ROW * ROWS) * 1.53125) - 1;
+    for (const int x : {76, 229}) {
         int lines = 0;
-        for (int y = 0; y < shot.height(); ++y) {
+        for (int y = top; y <= bottom; ++y) {
             const QColor pixel = shot.pixelColor(x, y);
-            if (pixel == Qt::white || pixel == stage().color())
+            if (pixel == Qt::white)
                 continue;
             EXPECT_EQ(pixel, line) << x << ", " << y;
             EXPECT_EQ(shot.pixelColor(x, y - 1), Qt::white) << x << ", " << y;
             ++lines;
         }
-        EXPECT_EQ(lines, 16) << x;
+        EXPECT_EQ(lines, ROWS) << x;
     }
 }
 
