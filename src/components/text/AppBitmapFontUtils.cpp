@@ -112,7 +112,7 @@ Texture drawPicture(const QString& name, const Recipe& recipe) {
     recipe(sheet);
     const QRect area = sheet.bounds().toAlignedRect();
     // As a region it ends on a whole pixel of the screen, where the bitmap's own edge may be only partly covered.
-    const QImage bitmap = drawToBitmap(sheet, area + QMargins(0, 0, 1, 1), pictureDetail());
+    const QImage bitmap = drawToBitmap(sheet, area + QMargins(0, 0, 1, 1), screenDetail());
     return Texture(bitmap).region({{}, area.size()}, DynamicAtlas::textureName(name));
 }
 

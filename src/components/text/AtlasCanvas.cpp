@@ -29,10 +29,6 @@ QPoint placeOf(const QRectF& bounds) {
 
 } // namespace
 
-double pictureDetail() {
-    return std::max(1.0, screenDetail());
-}
-
 AtlasCanvas::AtlasCanvas(double detail, int margin, bool preserveColor)
     : detail_(detail), margin_(margin), preserveColor_(preserveColor) {}
 
@@ -62,6 +58,14 @@ void AtlasCanvas::draw(DisplayObject& object, const QString& textureName, const 
          .frameName = beginsLabel ? label : QString(),
          .frame = frame.isEmpty() ? QRect(-placeOf(bounds), QSize(0, 0)) : frame.translated(-area.topLeft()),
          .area = area});
+}
+
+int AtlasCanvas::glyphRoom() const {
+    if (std::abs(detail_ - std::round(detail_)) < 1e-6)
+        return 0;
+    // The cell may begin half a real pixel after the glyph and end half a real pixel before the room, and the ink may
+    // reach into one more real pixel: two real pixels of room cover all three.
+    return qCeil(2 / detail_);
 }
 
 void AtlasCanvas::addSheet(const Texture& sheet, const QString& textureName) {
@@ -109,12 +113,13 @@ XmlElement AtlasCanvas::atlasDescription() const {
 XmlElement AtlasCanvas::fontDescription(const QString& face, double size, int charMarginX) const {
     XmlElement chars = element("chars", {{"count", int(items_.size())}});
     for (const TextureItem& item : items_) {
-        chars.children.push_back(withArea(element("char", {{"id", item.textureName},
-                                                           {"page", 0},
-                                                           {"xoffset", 0},
-                                                           {"yoffset", 0},
-                                                           {"xadvance", item.area.width() + 2 * charMarginX}}),
-                                          item.area));
+        chars.children.push_back(
+            withArea(element("char", {{"id", item.textureName},
+                                      {"page", 0},
+                                      {"xoffset", 0},
+                                      {"yoffset", 0},
+                                      {"xadvance", item.area.width() - glyphRoom() + 2 * charMarginX}}),
+                     item.area));
     }
     return {.name = "font",
             .children = {element("info", {{"face", face}, {"size", size}}),

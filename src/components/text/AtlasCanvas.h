@@ -19,6 +19,10 @@ public:
     /// is the larger area of the parent that the picture stands for.
     void draw(DisplayObject& object, const QString& textureName, const QRectF& bounds, const QString& label = {},
               const QRect& frame = {});
+    /// Transparent nominal pixels to give a glyph at its right and bottom. Where a nominal pixel is a fraction of a
+    /// real one, a glyph's cell ends at the real pixel nearest to its end, and would cut off the fraction of ink beyond
+    /// it.
+    int glyphRoom() const;
     /// Adds what another canvas has composed, pixel for pixel.
     void addSheet(const Texture& sheet, const QString& textureName);
     /// Lays the items out and moves their pictures into one texture. A canvas of one sheet gives that sheet.
@@ -26,6 +30,7 @@ public:
 
     /// Both hold once the canvas is composed.
     XmlElement atlasDescription() const;
+    /// A glyph advances by its width without its room.
     XmlElement fontDescription(const QString& face, double size, int charMarginX) const;
 
 private:
@@ -36,8 +41,5 @@ private:
     Texture firstSheet_;
     std::vector<TextureItem> items_;
 };
-
-/// The screen's detail, but never coarser than the nominal pixels, or a line of one could fall between two real ones.
-double pictureDetail();
 
 } // namespace tendrel

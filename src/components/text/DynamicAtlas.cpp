@@ -57,7 +57,10 @@ void drawGlyph(AtlasCanvas& canvas, char32_t character, const TextField& model) 
     // A line is measured without its trailing blanks.
     if (QChar::isSpace(character))
         box.setWidth(QFontMetricsF(model.format().deviceFont()).horizontalAdvance(glyph.text()));
-    canvas.draw(glyph, QString::number(uint(character)), box);
+    // Its picture is its box, and the room beside it stays empty.
+    glyph.setClip(true);
+    const int room = canvas.glyphRoom();
+    canvas.draw(glyph, QString::number(uint(character)), box.adjusted(0, 0, room, room));
 }
 
 QString joinedByCommas(const std::u32string& characters) {
@@ -136,7 +139,7 @@ TextureAtlas DynamicAtlas::bitmapFontFromTextField(TextField& field, int charMar
     const GlyphSheet& glyphs = glyphSheet({.characters = std::move(characters),
                                            .format = format,
                                            .filters = field.filters,
-                                           .detail = assets.empty() ? screenDetail() : pictureDetail(),
+                                           .detail = screenDetail(),
                                            .face = fontCustomID.isEmpty() ? fontName : fontCustomID,
                                            .charMarginX = charMarginX});
     TextureAtlas atlas = packBeside(glyphs, assets);
@@ -153,7 +156,7 @@ void DynamicAtlas::bitmapFontFromString(const QString& chars, const QString& fon
 TextureAtlas DynamicAtlas::fromClipContainer(DisplayObject& container, const PackOptions& options) {
     if (auto* clip = dynamic_cast<MovieClip*>(&container))
         clip->setCurrentFrame(0);
-    AtlasCanvas canvas(pictureDetail(), options.margin, options.preserveColor);
+    AtlasCanvas canvas(screenDetail(), options.margin, options.preserveColor);
     return pack(canvas, container.childObjects(), options);
 }
 

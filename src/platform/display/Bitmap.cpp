@@ -16,7 +16,7 @@ namespace {
 constexpr double ROUNDING_SLACK = 1e-6;
 
 int realPixels(int nominal, double detail) {
-    return qFloor(nominal * detail + ROUNDING_SLACK);
+    return qRound(nominal * detail + ROUNDING_SLACK);
 }
 
 void drawTree(const DisplayObject& object, QPainter& painter) {
@@ -71,8 +71,10 @@ QSize nominalSize(const QImage& bitmap) {
 }
 
 QRect realRect(const QRect& nominal, double detail) {
-    return {realPixels(nominal.x(), detail), realPixels(nominal.y(), detail),
-            std::max(1, realPixels(nominal.width(), detail)), std::max(1, realPixels(nominal.height(), detail))};
+    const QPoint corner(realPixels(nominal.x(), detail), realPixels(nominal.y(), detail));
+    const QPoint end(realPixels(nominal.x() + nominal.width(), detail),
+                     realPixels(nominal.y() + nominal.height(), detail));
+    return {corner, QSize(std::max(1, end.x() - corner.x()), std::max(1, end.y() - corner.y()))};
 }
 
 QImage drawToBitmap(const DisplayObject& object, const QRect& area, double detail) {

@@ -19,7 +19,8 @@ double screenDetail();
 
 QImage transparentBitmap(QSize size, double detail);
 QSize nominalSize(const QImage& bitmap);
-/// The real pixels behind a nominal rectangle. Rectangles that do not overlap never share a pixel.
+/// The real pixels behind a nominal rectangle: its edges at the nearest real ones, as a shape's edges are drawn, and at
+/// least one pixel. Rectangles that do not overlap never share a pixel, and rectangles that meet still meet.
 QRect realRect(const QRect& nominal, double detail);
 
 /// Draws an object and its visible children, placed, scaled and faded as in its parent. `area` is in the parent's

@@ -185,6 +185,11 @@ double DisplayObject::density() const {
     return density;
 }
 
+QTransform DisplayObject::toDevicePixels() const {
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    return itemTransform(nullptr, nullptr) * QTransform::fromScale(ratio, ratio);
+}
+
 void DisplayObject::announceDensity(QQuickItem& item) {
     if (!item.window())
         return;

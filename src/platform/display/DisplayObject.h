@@ -124,6 +124,8 @@ protected:
     void catchTouches() { setAcceptedMouseButtons(Qt::LeftButton); }
     /// Screen pixels per unit of the object's own coordinates.
     double density() const;
+    /// From the object's own coordinates to the window's device pixels, as the object stands now.
+    QTransform toDevicePixels() const;
 
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "platform/display/DrawnObject.h"
 
+#include "platform/display/DevicePixels.h"
 #include "platform/display/Key.h"
 #include "platform/display/Recent.h"
 #include "platform/runtime/Runtime.h"
@@ -194,13 +195,17 @@ QSGNode* DrawnObject::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             node->appendChildNode(window()->createImageNode());
     }
     const auto filtering = shown.smooth ? QSGTexture::Linear : QSGTexture::Nearest;
+    // Pixels shown as the screen's lie on the screen's, as the object stands now: halfway between two, a row at the
+    // edge of a patch could be sampled from beside it, or fall between two patches. A picture shared by rows that
+    // stand at different fractions of a pixel spans one more or less where that closes the gap to the next.
+    const QTransform toDevice = shown.smooth ? QTransform() : toDevicePixels();
     for (int i = 0; i < int(shown.patches.size()); ++i) {
         auto* image = static_cast<QSGImageNode*>(node->childAtIndex(i));
         const Patch& patch = shown.patches[i];
         node->textures.push_back(patch.texture.upload(*window()));
         image->setTexture(node->textures.back().get());
         image->setSourceRect(patch.texture.pixels());
-        image->setRect(patch.area);
+        image->setRect(shown.smooth ? patch.area : onPixelEdges(patch.area, toDevice));
         image->setFiltering(filtering);
     }
     return node.release();

@@ -30,12 +30,12 @@ void Image::paint(QPainter& painter) const {
 }
 
 DrawnObject::Face Image::face() const {
-    // A picture made for this very screen is shown pixel for pixel; filtering would only blur it.
-    const QSizeF exact = QSizeF(texture_.framePixels().size()) / density();
-    const QSizeF misfit = (exact - size()) * density();
+    // A picture made for this very screen is shown pixel for pixel; filtering would only blur it. Its box, on whole
+    // pixels, may be one more or less than the picture, which then repeats or leaves out one inner row.
+    const QSizeF misfit = QSizeF(texture_.framePixels().size()) - size() * density();
     const Texture shown = tinted();
     if (std::max(std::abs(misfit.width()), std::abs(misfit.height())) < 1 && rotation() == 0)
-        return {.texture = shown, .area = shown.placeIn(QRectF({}, exact)), .smooth = false};
+        return {.texture = shown, .area = shown.placeIn(contentBounds()), .smooth = false};
     return {.texture = shown, .area = shown.placeIn(contentBounds())};
 }
 

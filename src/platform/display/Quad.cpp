@@ -1,5 +1,7 @@
 #include "platform/display/Quad.h"
 
+#include "platform/display/DevicePixels.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRectangleNode>
@@ -18,12 +20,15 @@ void Quad::setColor(const QColor& color) {
 }
 
 void Quad::paint(QPainter& painter) const {
-    painter.fillRect(contentBounds(), color_);
+    if (!fillOnDevicePixels(painter, contentBounds(), color_))
+        painter.fillRect(contentBounds(), color_);
 }
 
 QSGNode* Quad::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = old ? static_cast<QSGRectangleNode*>(old) : window()->createRectangleNode();
-    node->setRect(contentBounds());
+    // On whole pixels as the object stands when it is drawn. Moved later by a fraction of a pixel, a thin one may
+    // cover a row more or less.
+    node->setRect(onDevicePixels(contentBounds(), toDevicePixels()));
     node->setColor(color_);
     return node;
 }

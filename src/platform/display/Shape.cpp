@@ -1,5 +1,6 @@
 #include "platform/display/Shape.h"
 
+#include "platform/display/DevicePixels.h"
 #include "platform/display/Key.h"
 
 #include <QDataStream>
@@ -102,8 +103,32 @@ QByteArray Shape::paintKey() const {
     return key;
 }
 
+/// A filled rectangle, or a straight line across or down, as the area that it covers; null for any other figure.
+std::optional<QRectF> Shape::areaOf(const Figure& figure) {
+    const Stroke& stroke = figure.stroke;
+    if (figure.isRectangle && stroke.width == 0)
+        return figure.path.boundingRect();
+    const QPainterPath& path = figure.path;
+    if (path.elementCount() != 2 || stroke.width == 0 || stroke.style != Qt::SolidLine || stroke.cap == Qt::RoundCap)
+        return std::nullopt;
+    const QPointF from = path.elementAt(0);
+    const QPointF to = path.elementAt(1);
+    if (from.x() != to.x() && from.y() != to.y())
+        return std::nullopt;
+    const double reach = stroke.width / 2;
+    const double end = stroke.cap == Qt::SquareCap ? reach : 0;
+    return from.y() == to.y() ? QRectF(QPointF(std::min(from.x(), to.x()) - end, from.y() - reach),
+                                       QPointF(std::max(from.x(), to.x()) + end, from.y() + reach))
+                              : QRectF(QPointF(from.x() - reach, std::min(from.y(), to.y()) - end),
+                                       QPointF(from.x() + reach, std::max(from.y(), to.y()) + end));
+}
+
 void Shape::paint(QPainter& painter) const {
     for (const Figure& figure : figures_) {
+        const QBrush paint = figure.isRectangle ? figure.fill : QBrush(figure.stroke.color);
+        const auto area = paint.style() == Qt::SolidPattern ? areaOf(figure) : std::nullopt;
+        if (area && fillOnDevicePixels(painter, *area, paint))
+            continue;
         painter.fillPath(figure.path, figure.fill);
         if (const Stroke& stroke = figure.stroke; stroke.width > 0)
             painter.strokePath(figure.path, QPen(stroke.color, stroke.width, stroke.style, stroke.cap, Qt::RoundJoin));

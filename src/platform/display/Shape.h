@@ -5,6 +5,8 @@
 #include <QBrush>
 #include <QPainterPath>
 
+#include <optional>
+
 namespace tendrel {
 
 /// An outline or a line, centred on its path. With width 0 there is none.
@@ -40,6 +42,8 @@ private:
         bool isRectangle = false;
     };
 
+    /// Rectangles and straight lines across or down are drawn on whole pixels.
+    static std::optional<QRectF> areaOf(const Figure& figure);
     /// Whether every column of pixels is the same, as in a rectangle that a colour or a gradient from top to bottom
     /// fills from one pixel's edge to another's.
     bool hasLikeColumns() const;

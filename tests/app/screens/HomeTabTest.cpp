@@ -38,15 +38,18 @@ TEST_F(HomeTab, DrawsNothingOnceTheGaugeHasSettled) {
     EXPECT_EQ(parent.framesDrawn(), frames);
 }
 
-TEST_F(HomeTab, APullAsksOnlyForTheCountsAndChangesOnlyFigures) {
-    serve({{"yy.W", 3, 1}, {"yy.R", 2, 0}});
+TEST_F(HomeTab, APullAsksOnlyForTheCountsAndShowsTheBadgesOfTheAnswerThatTheGaugeShows) {
+    serve({{"yy.W", 1, 4}, {"yy.R", 0, 3}, {"Y.cd", 1, 1}});
     parent.signIn().advance(2min);
-    serve({{"yy.W", 0, 4}, {"yy.E", 4, 0}});
+    serve({{"yy.W", 0, 5}, {"yy.D", 3, 0}});
     server.forgetRequests();
     pull().advance(2s);
 
     EXPECT_THAT(server.commands(), ElementsAre(COUNTS));
-    EXPECT_THAT(parent.texts(), AllOf(IsSupersetOf({"50%", "4/4", "0/2"}), Not(Contains("习题"))));
+    const QStringList texts = parent.texts();
+    EXPECT_THAT(texts, AllOf(IsSupersetOf({"63%", "朗读", "0/3", "单词", "5/5"}),
+                             Not(AnyOf(Contains("阅读"), Contains("3/3"), Contains("卡片"), Contains("1/2")))));
+    EXPECT_DOUBLE_EQ(topOf("单词") - topOf("朗读"), 78);
     EXPECT_TRUE(parent.shows(parent.now().toString("MM-dd  HH:mm")));
 }
 

@@ -182,7 +182,35 @@ TEST_P(AnyScreen, KeepsTheLineBeneathAPackedRow) {
     EXPECT_EQ(row.picture().pixelColor(row.pixels().bottomRight()), QColor(0xC9C9C9));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AnyScreen, Values(QSize(500, 888), QSize(640, 1136), QSize(720, 1280), QSize(1080, 2340)));
+QImage premultiplied(const QImage& picture) {
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST_P(AnyScreen, KeepsEachGlyphWholeInItsCellAndNothingElseThere) {
+    // Glyphs that ink the bottom and the sides of their box, in rows of the sheet, one below the other.
+    const QString characters = "█_|gjy▁▔▏▕WM";
+    TextField field(characters + QString(40, QChar(u'█')), {.size = 40});
+    DynamicAtlas::bitmapFontFromTextField(field, 0, "cells");
+    const auto font = BitmapFont::find("cells");
+    for (const char32_t character : characters.toStdU32String()) {
+        const std::string shown = QString::fromUcs4(&character, 1).toStdString();
+        TextField alone(QString::fromUcs4(&character, 1), {.size = 40});
+        alone.setClip(true);
+        QImage drawn = drawToBitmap(alone, alone.bounds().toAlignedRect());
+        drawn.setDevicePixelRatio(1);
+        const BitmapFont::Glyph& glyph = *font->glyph(character);
+        QImage cell = glyph.texture.toBitmap();
+        cell.setDevicePixelRatio(1);
+        // Beyond the glyph's own picture, the cell is empty room.
+        EXPECT_EQ(premultiplied(cell.copy(drawn.rect())), premultiplied(drawn)) << shown;
+        EXPECT_EQ(premultiplied(drawn.copy(cell.rect())), premultiplied(cell)) << shown;
+        EXPECT_EQ(glyph.advance, alone.width()) << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnyScreen,
+                         Values(QSize(490, 870), QSize(500, 888), QSize(560, 994), QSize(640, 1136), QSize(720, 1280),
+                                QSize(840, 1491), QSize(1080, 2340)));
 
 } // namespace
 } // namespace tendrel

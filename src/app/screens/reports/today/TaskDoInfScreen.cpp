@@ -147,10 +147,7 @@ void TaskDoInfScreen::takeCount(const Reply& reply) {
 
 void TaskDoInfScreen::showCounts() {
     header_->runGauge(finishRate(finishList_));
-    if (badges_->hadEnity)
-        badges_->updateData(finishList_);
-    else
-        badges_->showItem(finishList_);
+    badges_->showItem(finishList_);
     list_->endRefresh();
     header_->setTime(list_->freshTime());
 }

@@ -49,7 +49,8 @@ TaskDoInfItem::TaskDoInfItem(const QString& word, const QString& picture) {
 }
 
 void TaskDoInfSprite::showItem(const std::vector<TaskSituationVO>& rows) {
-    hadEnity |= !rows.empty();
+    disposeChildren();
+    labels_.clear();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         const BadgeKind* kind = kindOf(row->taskType);
         if (!kind)
@@ -63,15 +64,6 @@ void TaskDoInfSprite::showItem(const std::vector<TaskSituationVO>& rows) {
     }
     if (!labels_.empty())
         addLine();
-}
-
-void TaskDoInfSprite::updateData(const std::vector<TaskSituationVO>& rows) {
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const auto label = std::find_if(labels_.begin(), labels_.end(),
-                                        [&](const Label* each) { return each->name() == row->taskType; });
-        if (label != labels_.end())
-            (*label)->setText(row->figures());
-    }
 }
 
 void TaskDoInfSprite::addLine() {

@@ -16,12 +16,9 @@ public:
 /// The badges of today's kinds of task on a line, each with its figures beside it.
 class TaskDoInfSprite final : public Sprite {
 public:
-    /// Builds a badge for each row of a known kind, the last row on top.
+    /// Builds a badge for each row of a known kind, the last row on top, in place of those of an earlier answer: the
+    /// badges always show the answer that the gauge shows.
     void showItem(const std::vector<TaskSituationVO>& rows);
-    /// Changes figures only: no badge comes or goes.
-    void updateData(const std::vector<TaskSituationVO>& rows);
-
-    bool hadEnity = false;
 
 private:
     void addLine();
