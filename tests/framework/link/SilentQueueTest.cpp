@@ -112,7 +112,8 @@ TEST_F(SilentQueue, GoesOnAfterARequestThatIsTooBigAndAfterAHandlerThatThrows) {
     EXPECT_EQ(first, allRows);
     EXPECT_THAT(second, ElementsAre("lost"));
     EXPECT_THAT(third, ElementsAre("after", "end"));
-    EXPECT_THAT(device.takeUncaughtErrors(), AllOf(SizeIs(2), Contains(HasText("data is too big!!!!!"))));
+    // Only the handler's own fault is one: a request too big to send is an answer like any other.
+    EXPECT_THAT(device.takeUncaughtErrors(), ElementsAre(HasText("broken handler")));
 }
 
 } // namespace
