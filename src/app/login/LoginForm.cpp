@@ -39,7 +39,7 @@ LoginForm::LoginForm(const QString& savedNumber) {
     Facade::core().listen(*this, TendrelConst::LOADING_COMPLETE, [this] { button_->setVisible(true); });
 
     phoneField_ = stage().overlay().add<TendrelTextField>(
-        TextInputOptions{.size = 23, .maxChars = NUMBER_LENGTH, .restrict = "0-9", .promptSize = 18});
+        TextInputOptions{.size = 23, .maxChars = NUMBER_LENGTH, .takes = Takes::Digits, .promptSize = 18});
     phoneField_->setPosition(phoneBox.x() + FIELD_INSET, phoneBox.y());
     phoneField_->setSize(phoneBox.width() - 2 * FIELD_INSET, phoneBox.height());
     phoneField_->setPrompt("手机号码");

@@ -45,9 +45,10 @@ bool isAlreadyOut(const SendCommandVO& request) {
 }
 
 /// A text that the wire cannot carry would reach the server with "?" in its place, and the requester would take what
-/// the server stored for what it sent. The fields refuse such characters as they are typed; this is the last guard.
+/// the server stored for what it sent; a control character would be stored unseen, and a 0 would end its field. The
+/// fields leave such characters out as they come; this is the last guard.
 bool isSendable(Facade& core, const SendCommandVO& request) {
-    if (canEncodeFields(request.sendParameters, request.sendEncode))
+    if (canEncodeFields(request.sendParameters, request.sendEncode) && !hasHiddenControls(request.sendParameters))
         return true;
     trace("不能发送的字符", request.command());
     deliverFailure(core, request);

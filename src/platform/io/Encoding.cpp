@@ -68,4 +68,8 @@ bool canEncodeText(QStringView text, const QString& encoding) {
     return gbk().canEncode(text) && isGbkSequence(bytes) && fromGbk(bytes) == text;
 }
 
+bool isHiddenControl(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character < 0xA0);
+}
+
 } // namespace tendrel
