@@ -295,6 +295,21 @@ TEST_F(BackOffice, SendsWhatItsInputsShowOfAPasteAndSaysWhatTheyLeftOut) {
     }
 }
 
+TEST_F(BackOffice, WritesBackNoValueThatAnInputCut) {
+    server.on(TendrelCmdStr::QUERY_SYS_PARAM, Answer::rows({{"", "S_SYSTEM_DOWNFIL", "Y\x01"}}));
+    parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER);
+    fill("修改下载开关", {"1002"}, 1);
+    EXPECT_THAT(use("修改下载开关"), ElementsAre("下载名单修改成功： 1002"));
+    EXPECT_THAT(server.lastParameters(TendrelCmdStr::UPDATE_SYS_PARAM), Contains("1002"));
+
+    server.on(CmdStr::SEL_GAME_WALLET, Answer::single({"", "", QString(40, '9')}));
+    use("查询钻石", {"1001"});
+    EXPECT_THAT(parent.texts(), IsSupersetOf(QStringList{QString(30, '9'), "已略去超出的10个字：最多30个字"}));
+    EXPECT_THAT(use("修改"), IsEmpty());
+    EXPECT_TRUE(parent.shows("查询钻石"));
+    EXPECT_THAT(server.requests(CmdStr::IN_UP_GAME_WALLET), IsEmpty());
+}
+
 TEST_F(BackOffice, ReadsDiamondsBeforeItWritesThem) {
     wallet("1001").diamonds = 37;
     use("查询钻石", {"1001"});

@@ -52,13 +52,14 @@ void UpdateValveRow::showParameters(const Reply& reply) {
 }
 
 void UpdateValveRow::run() {
-    const Change typed{valve_.text(), exempt_.text()};
+    const Change typed{valve_.text(), exempt_.text(), exempt_.isCut()};
     if (isBlank(typed.valve) || isBlank(typed.exempt))
         return;
     if (typed.valve != "Y" && typed.valve != "N")
         return toast("请输入正确的开关符号：Y/N");
-    if (typed.valve == nowSitch_)
-        return writeExempt(typed.exempt);
+    // A value that the input cut is shown otherwise than the server has it, and must not be written back like that.
+    if (typed.valve == nowSitch_ || valve_.isCut())
+        return writeExempt(typed);
     change(*this, UP_DOWN_SWITCH, VALVE.update(typed.valve), SendCommandVO::QUEUE, typed);
 }
 
@@ -67,13 +68,12 @@ void UpdateValveRow::finishValve(const Reply& reply) {
     if (reply.succeeded())
         nowSitch_ = sent.valve;
     toast(reply.failed() ? "下载开关修改失败" : "下载开关修改成功： " + nowSitch_);
-    writeExempt(sent.exempt);
+    writeExempt(sent);
 }
 
-void UpdateValveRow::writeExempt(const QString& exempt) {
-    // A list too long for the input is shown cut off, and must not be written back like that.
-    if (exempt != nowSitchId_.left(EXEMPT_LENGTH))
-        change(*this, UP_DOWN_ID, EXEMPT.update(exempt), SendCommandVO::QUEUE, exempt);
+void UpdateValveRow::writeExempt(const Change& typed) {
+    if (typed.exempt != nowSitchId_ && !typed.isExemptCut)
+        change(*this, UP_DOWN_ID, EXEMPT.update(typed.exempt), SendCommandVO::QUEUE, typed.exempt);
 }
 
 void UpdateValveRow::finishExempt(const Reply& reply) {

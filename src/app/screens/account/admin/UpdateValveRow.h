@@ -15,12 +15,14 @@ private:
     struct Change {
         QString valve;
         QString exempt;
+        /// The input shows the list cut, as it came from the server, and nobody has changed it.
+        bool isExemptCut = false;
     };
 
     void run() override;
     void showParameters(const Reply& reply);
     void finishValve(const Reply& reply);
-    void writeExempt(const QString& exempt);
+    void writeExempt(const Change& typed);
     void finishExempt(const Reply& reply);
 
     TextInput& valve_ = input(0);
