@@ -29,13 +29,13 @@ constexpr auto EDITOR = R"(
 
 constexpr double PADDING = 10;
 
-/// Where an edit put its text: it replaced what lay between `start` and the cursor's place before it.
+/// Where the text that came in stands in the editor's new text.
 struct Edit {
     qsizetype start = 0;
     qsizetype end = 0;
 };
 
-/// The editor replaces a selection, or nothing, with what came in, and leaves the cursor after it.
+/// The editor replaces the selection, or nothing, with what came in, and leaves the cursor after it.
 Edit editBetween(const QString& before, const QString& after, qsizetype cursor) {
     const qsizetype tail = after.size() - cursor;
     if (cursor < 0 || tail < 0 || tail > before.size() ||
@@ -44,6 +44,17 @@ Edit editBetween(const QString& before, const QString& after, qsizetype cursor) 
     const qsizetype head = std::min(before.size() - tail, cursor);
     const auto differs = std::ranges::mismatch(QStringView(before).first(head), QStringView(after).first(head));
     return {differs.in1 - QStringView(before).begin(), cursor};
+}
+
+Qt::InputMethodHints hintsFor(const TextInputOptions& options) {
+    Qt::InputMethodHints hints;
+    if (options.masked)
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    if (options.takes == Takes::Digits)
+        hints |= Qt::ImhDigitsOnly;
+    else if (options.takes == Takes::LettersAndDigits)
+        hints |= Qt::ImhPreferLatin;
+    return hints;
 }
 
 } // namespace
@@ -61,21 +72,6 @@ public:
 private:
     TextInput& input_;
 };
-
-namespace {
-
-Qt::InputMethodHints hintsFor(const TextInputOptions& options) {
-    Qt::InputMethodHints hints;
-    if (options.masked)
-        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
-    if (options.takes == Takes::Digits)
-        hints |= Qt::ImhDigitsOnly;
-    else if (options.takes == Takes::LettersAndDigits)
-        hints |= Qt::ImhPreferLatin;
-    return hints;
-}
-
-} // namespace
 
 TextInput::TextInput(TextInputOptions options)
     : options_(std::move(options)),
@@ -137,6 +133,9 @@ void TextInput::take(QString& text, int& cursor) {
 }
 
 void TextInput::showHint(const LeftOut& leftOut) {
+    // A field that nobody sees has nobody to tell.
+    if (!isOnStage() || !isVisible())
+        return;
     // Keys that come while the word is shown add to it.
     if (!hint_)
         hinted_ = {};

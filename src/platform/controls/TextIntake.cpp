@@ -61,14 +61,18 @@ QString classWord(Takes takes) {
     return {};
 }
 
-/// The refused characters that a hint can draw, quoted, and a word for those it cannot.
+/// The refused characters that a hint can draw, quoted, and a word for spaces, which a quote would not show, and for
+/// those that it cannot draw.
 QStringList namesOf(const QString& refused) {
     const QFontMetricsF metrics(NoteLook::text().deviceFont());
     QString drawable;
+    bool hasSpaces = false;
     bool hasOthers = false;
     int quoted = 0;
     for (const char32_t character : refused.toUcs4()) {
-        if (!metrics.inFontUcs4(character))
+        if (QChar::isSpace(character))
+            hasSpaces = true;
+        else if (!metrics.inFontUcs4(character))
             hasOthers = true;
         else if (++quoted <= QUOTED_AT_MOST)
             drawable += QString::fromUcs4(&character, 1);
@@ -76,6 +80,8 @@ QStringList namesOf(const QString& refused) {
     QStringList names;
     if (!drawable.isEmpty())
         names << "“" + drawable + "”" + (quoted > QUOTED_AT_MOST ? "等" : "");
+    if (hasSpaces)
+        names << "空格";
     if (hasOthers)
         names << "特殊字符";
     return names;

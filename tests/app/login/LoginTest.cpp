@@ -98,7 +98,7 @@ TEST_F(Login, TakesTheNumberOutOfWhatWasPastedAsPeopleWriteIt) {
         {"(138) 0000 0002", ""},
         {"\u202A+86 138 0000 0002\u202C", ""},
         {"１３８ ００００ ０００２", ""},
-        {"138 0000 0002（家）", "已略去“ （家）”：只能输入数字"},
+        {"138 0000 0002（家）", "已略去“（家）”、空格：只能输入数字"},
     };
     parent.launch();
     auto& field = parent.the<TendrelTextField>();

@@ -67,6 +67,7 @@ TEST_F(TextInputs, KeepWhatTheyTakeOfAKeyAPasteOrACommitAndSayWhatTheyLeftOut) {
         {ids, "1001,1002😀", any, "1001,1002", "1001,1002", "已略去表情符号：无法发送"},
         {ids, QString(40, '9'), brought, QString(30, '9'), QString(30, '9'), "已略去超出的10个字：最多30个字"},
         {date, "2026-10-01", any, "20261001", "20261001", "已略去“-”：只能输入数字"},
+        {date, "2026 10 01", any, "20261001", "20261001", "已略去空格：只能输入数字"},
         {date, "２０２６１００１", any, "20261001", "20261001", ""},
         {question, "你好，Tendrel", any, "你好，Tendrel", "你好，Tendrel", ""},
     };
