@@ -3,6 +3,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -108,10 +109,21 @@ TestDevice& TestDevice::type(const QString& text) {
             pressKey(Qt::Key(QChar::toUpper(character)), {}, typed);
             continue;
         }
-        QInputMethodEvent commit;
-        commit.setCommitString(typed);
-        QGuiApplication::sendEvent(stage_.window().focusObject(), &commit);
+        commit(typed);
     }
+    settle();
+    return *this;
+}
+
+TestDevice& TestDevice::paste(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    return pressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+TestDevice& TestDevice::commit(const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QGuiApplication::sendEvent(stage_.window().focusObject(), &commit);
     settle();
     return *this;
 }

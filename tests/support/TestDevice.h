@@ -30,6 +30,10 @@ public:
     TestDevice& type(const QString& text);
     /// Taps the field that shows `label` as its prompt or its text, and replaces its text.
     TestDevice& type(const QString& label, const QString& text);
+    /// Puts the text on the clipboard and pastes it into the field that has the focus, with ctrl+v.
+    TestDevice& paste(const QString& text);
+    /// Hands the text to the field that has the focus as one commit of an input method.
+    TestDevice& commit(const QString& text);
     TestDevice& pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
     TestDevice& back() { return pressKey(Qt::Key_Back); }
 

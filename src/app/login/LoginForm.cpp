@@ -6,6 +6,8 @@
 #include "platform/messaging/Facade.h"
 #include "shared/names/TendrelConst.h"
 
+#include <QRegularExpression>
+
 namespace tendrel {
 namespace {
 
@@ -16,6 +18,15 @@ constexpr double BOX_GAP = 10;
 constexpr double FIELD_INSET = 14;
 
 } // namespace
+
+QString phoneNumberIn(const QString& text) {
+    // With the invisible marks of direction that contact cards and chat apps put around a number.
+    static const QRegularExpression BETWEEN_DIGITS(
+        R"([\s\-‐–—－()（）\[\]\x{200B}-\x{200F}\x{202A}-\x{202E}\x{2066}-\x{2069}\x{FEFF}])");
+    static const QRegularExpression NUMBER(R"(^(?:\+86|＋86|0086)?([0-9０-９]+)$)");
+    const auto match = NUMBER.match(QString(text).remove(BETWEEN_DIGITS));
+    return match.hasMatch() ? match.captured(1) : text;
+}
 
 LoginForm::LoginForm(const QString& savedNumber) {
     auto& title = add<CpuToGpuTextImage>(640, 140, "Tendrel", "", 56, Palette::ACCENT, true);
@@ -38,8 +49,8 @@ LoginForm::LoginForm(const QString& savedNumber) {
     Facade::core().listen(*this, TendrelConst::UPDATE_LOADING_PRO, [this] { button_->setVisible(false); });
     Facade::core().listen(*this, TendrelConst::LOADING_COMPLETE, [this] { button_->setVisible(true); });
 
-    phoneField_ = stage().overlay().add<TendrelTextField>(
-        TextInputOptions{.size = 23, .maxChars = NUMBER_LENGTH, .restrict = "0-9", .promptSize = 18});
+    phoneField_ = stage().overlay().add<TendrelTextField>(TextInputOptions{
+        .size = 23, .maxChars = NUMBER_LENGTH, .takes = Takes::Digits, .reads = phoneNumberIn, .promptSize = 18});
     phoneField_->setPosition(phoneBox.x() + FIELD_INSET, phoneBox.y());
     phoneField_->setSize(phoneBox.width() - 2 * FIELD_INSET, phoneBox.height());
     phoneField_->setPrompt("手机号码");

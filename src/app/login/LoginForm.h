@@ -26,4 +26,9 @@ private:
     Button* button_ = nullptr;
 };
 
+/// The phone number in a text as people copy one, with the spaces, dashes and brackets between its digits and a leading
+/// "+86" or "0086" left out. A text that is no such number stays as it is, for the field to leave out what it does not
+/// take.
+QString phoneNumberIn(const QString& text);
+
 } // namespace tendrel

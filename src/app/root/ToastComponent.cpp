@@ -1,7 +1,7 @@
 #include "app/root/ToastComponent.h"
 
 #include "platform/controls/PopUp.h"
-#include "platform/display/Bitmap.h"
+#include "platform/controls/Theme.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -17,15 +17,10 @@ namespace {
 constexpr Duration LONGEST_RUN = 20s;
 
 constexpr double TOP = 200;
-constexpr double MAX_TEXT_WIDTH = 264;
-constexpr QMarginsF PADDING{12, 7, 12, 7};
-constexpr double CORNER_RADIUS = 6;
-constexpr double BOX_ALPHA = 0.6;
-/// Of the white below the box, which keeps the screen's own texts from mingling with the toast's.
-constexpr double FROST_ALPHA = 0.9;
+constexpr QMarginsF PADDING = NoteLook::PADDING;
 
 TextFormat labelFormat() {
-    TextFormat format{.size = 13, .color = Qt::white, .wordWrap = true};
+    TextFormat format = NoteLook::text();
     const double room = stage().size().height() - TOP - PADDING.top() - PADDING.bottom();
     format.maxLines = std::max(1, static_cast<int>(room / format.lineHeight()));
     return format;
@@ -85,12 +80,10 @@ void ToastComponent::showNext() {
 }
 
 void ToastComponent::fitAndPlace() {
-    label_.setWidth(MAX_TEXT_WIDTH);
+    label_.setWidth(NoteLook::MAX_TEXT_WIDTH);
     label_.setWidth(std::ceil(label_.textSize().width()));
     setSize(label_.size().grownBy(PADDING));
-    box_.clear();
-    for (const QColor& layer : {withAlpha(Qt::white, FROST_ALPHA), withAlpha(Qt::black, BOX_ALPHA)})
-        box_.drawRoundRect({QPointF(), size()}, CORNER_RADIUS, layer);
+    NoteLook::drawBox(box_, size());
     setPosition(std::floor((Stage::WIDTH - width()) / 2), TOP);
 }
 

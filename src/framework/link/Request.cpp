@@ -49,14 +49,16 @@ bool isAlreadyOut(const SendCommandVO& request) {
 }
 
 /// A text that the wire cannot carry would reach the server with "?" in its place, and the requester would take what
-/// the server stored for what it sent. The fields refuse such characters as they are typed; this is the last guard.
-/// A request that no packet can hold, such as one that sends back a field the server made too long, ends here too:
-/// it is what the server sent, not a fault of the app, and must not end it.
+/// the server stored for what it sent; a control character would be stored unseen, and a 0 would end its field. The
+/// fields leave such characters out as they come; this is the last guard. A request that no packet can hold, such as
+/// one that sends back a field the server made too long, ends here too: it is what the server sent, not a fault of the
+/// app, and must not end it.
 bool isSendable(Facade& core, const SendCommandVO& request) {
-    const char* const fault = !canEncodeFields(request.sendParameters, request.sendEncode) ? "不能发送的字符"
-                              : !fitsPacket(encodeFields(request.sendParameters, request.sendEncode))
-                                  ? "数据过大，不能发送"
-                                  : nullptr;
+    const char* const fault =
+        !canEncodeFields(request.sendParameters, request.sendEncode) || hasHiddenControls(request.sendParameters)
+            ? "不能发送的字符"
+        : !fitsPacket(encodeFields(request.sendParameters, request.sendEncode)) ? "数据过大，不能发送"
+                                                                                : nullptr;
     if (!fault)
         return true;
     trace(fault, request.command());

@@ -1,10 +1,12 @@
 #include "platform/controls/TextInput.h"
 
 #include "platform/controls/Qml.h"
-#include "platform/io/Encoding.h"
+#include "platform/display/Stage.h"
 
-#include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace tendrel {
 namespace {
@@ -27,34 +29,49 @@ constexpr auto EDITOR = R"(
 
 constexpr double PADDING = 10;
 
-/// Refuses a character outside the field's own class, and any that the wire's encoding could not carry, which would
-/// reach the server as "?" while the field still showed it.
-class TypedTextValidator final : public QValidator {
-public:
-    TypedTextValidator(const QString& restrict, QObject* parent) : QValidator(parent) {
-        if (!restrict.isEmpty())
-            allowed_ = QRegularExpression(QRegularExpression::anchoredPattern('[' + restrict + "]*"));
-    }
-
-    State validate(QString& input, int&) const override {
-        const bool isAllowed = !allowed_ || allowed_->match(input).hasMatch();
-        return isAllowed && canEncodeText(input) ? Acceptable : Invalid;
-    }
-
-private:
-    std::optional<QRegularExpression> allowed_;
+/// Where the text that came in stands in the editor's new text.
+struct Edit {
+    qsizetype start = 0;
+    qsizetype end = 0;
 };
+
+/// The editor replaces the selection, or nothing, with what came in, and leaves the cursor after it.
+Edit editBetween(const QString& before, const QString& after, qsizetype cursor) {
+    const qsizetype tail = after.size() - cursor;
+    if (cursor < 0 || tail < 0 || tail > before.size() ||
+        QStringView(after).sliced(cursor) != QStringView(before).last(tail))
+        return {0, after.size()};
+    const qsizetype head = std::min(before.size() - tail, cursor);
+    const auto differs = std::ranges::mismatch(QStringView(before).first(head), QStringView(after).first(head));
+    return {differs.in1 - QStringView(before).begin(), cursor};
+}
 
 Qt::InputMethodHints hintsFor(const TextInputOptions& options) {
     Qt::InputMethodHints hints;
     if (options.masked)
         hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
-    if (!options.restrict.isEmpty())
-        hints |= options.restrict == "0-9" ? Qt::ImhDigitsOnly : Qt::ImhPreferLatin;
+    if (options.takes == Takes::Digits)
+        hints |= Qt::ImhDigitsOnly;
+    else if (options.takes == Takes::LettersAndDigits)
+        hints |= Qt::ImhPreferLatin;
     return hints;
 }
 
 } // namespace
+
+/// Hands every change of the editor's text to the field, before the editor takes it.
+class TextInput::Validator final : public QValidator {
+public:
+    Validator(TextInput& input, QObject* parent) : QValidator(parent), input_(input) {}
+
+    State validate(QString& text, int& cursor) const override {
+        input_.take(text, cursor);
+        return Acceptable;
+    }
+
+private:
+    TextInput& input_;
+};
 
 TextInput::TextInput(TextInputOptions options)
     : options_(std::move(options)),
@@ -69,10 +86,8 @@ TextInput::TextInput(TextInputOptions options)
     editor_->setProperty("masked", options_.masked);
     editor_->setProperty("returnKey", int(options_.returnKey));
     editor_->setProperty("inputMethodHints", hintsFor(options_).toInt());
-    if (options_.maxChars > 0)
-        editor_->setProperty("maximumLength", options_.maxChars);
-    editor_->setProperty("validator",
-                         QVariant::fromValue<QValidator*>(new TypedTextValidator(options_.restrict, editor_)));
+    // The editor's own limit would cut a paste before the field read it.
+    editor_->setProperty("validator", QVariant::fromValue<QValidator*>(new Validator(*this, editor_)));
 
     onStockSignal(*editor_, "textChanged()", *this, [this] { changed.emit(); });
     onStockSignal(*editor_, "accepted()", *this, [this] { entered.emit(); });
@@ -100,6 +115,8 @@ QString TextInput::text() const {
 }
 
 void TextInput::setText(const QString& text) {
+    isCut_ = false;
+    const QScopedValueRollback setting(isSettingText_, true);
     editor_->setProperty("text", text);
 }
 
@@ -113,6 +130,39 @@ void TextInput::remove(const QString& part) {
 
 bool TextInput::isComposing() const {
     return !editor_->property("preeditText").toString().isEmpty();
+}
+
+void TextInput::take(QString& text, int& cursor) {
+    if (text == taken_)
+        return;
+    const Edit edit = isSettingText_ ? Edit{0, text.size()} : editBetween(taken_, text, cursor);
+    QString came = text.sliced(edit.start, edit.end - edit.start);
+    if (options_.reads && !isSettingText_)
+        came = options_.reads(came);
+    const qsizetype kept = text.size() - (edit.end - edit.start);
+    const Intake intake = takeIn(came, options_.takes, options_.maxChars > 0 ? options_.maxChars - int(kept) : -1);
+    text.replace(edit.start, edit.end - edit.start, intake.text);
+    cursor = int(edit.start + intake.text.size());
+    taken_ = text;
+    isCut_ = isSettingText_ && !intake.leftOut.isEmpty();
+    if (!intake.leftOut.isEmpty())
+        showHint(intake.leftOut);
+}
+
+void TextInput::showHint(const LeftOut& leftOut) {
+    // A field that nobody sees has nobody to tell.
+    if (!isOnStage() || !isVisible())
+        return;
+    // Keys that come while the word is shown add to it.
+    if (!hint_)
+        hinted_ = {};
+    hinted_ += leftOut;
+    hint_ = stage().overlay().add<FieldHint>(leftOutWord(hinted_, options_.takes, options_.maxChars, options_.masked));
+    hint_->placeBy(stageBounds());
+}
+
+void TextInput::onDispose() {
+    hint_.reset();
 }
 
 void TextInput::setEditable(bool editable) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/controls/Control.h"
+#include "platform/controls/FieldHint.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/TextIntake.h"
+#include "platform/display/Owned.h"
 #include "platform/display/Shape.h"
 
 namespace tendrel {
@@ -12,9 +15,10 @@ struct TextInputOptions {
     double size = 16;
     /// 0 for no limit.
     int maxChars = 0;
-    /// The characters that can be typed, as in a character class: "A-Za-z0-9". Empty for all that the wire's encoding
-    /// carries, which no field goes beyond.
-    QString restrict;
+    Takes takes = Takes::Text;
+    /// What the field reads in a text that is typed or pasted, before it leaves out what it does not take: a phone
+    /// number in the way people write one. Empty to read the text as it is.
+    std::function<QString(const QString&)> reads;
     /// Shows dots, and keeps the text from the input method's prediction and memory.
     bool masked = false;
     Qt::EnterKeyType returnKey = Qt::EnterKeyDefault;
@@ -25,17 +29,23 @@ struct TextInputOptions {
     QColor promptColor = Palette::FAINT_TEXT;
 };
 
-/// A line to type into, with the keyboard or an input method.
+/// A line to type into, with the keyboard or an input method. Whatever comes in, by a key, a paste or an input
+/// method, the field keeps what it takes, leaves out the rest and says so beside itself; so it holds only what it
+/// shows.
 class TextInput : public Control {
 public:
     explicit TextInput(TextInputOptions options = {});
 
     QString text() const;
+    /// Shows a value from elsewhere, such as the server, as far as the field takes it.
     void setText(const QString& text);
     /// Takes the first place where `part` stands whole out of the text, and leaves the rest, the caret and the
     /// syllables that an input method is composing as they are. Where `part` no longer stands whole, as after the
     /// person changed it or cleared the field, nothing changes. While syllables are being composed, it waits for them.
     void remove(const QString& part);
+    /// Whether the field left something out of what `setText` gave it, and nobody has changed the text since: what
+    /// it shows is then not that value, and must not be written back as if somebody had typed it.
+    bool isCut() const { return isCut_; }
     virtual QString prompt() const { return prompt_->text(); }
     virtual void setPrompt(const QString& prompt) { prompt_->setText(prompt); }
     void setEditable(bool editable);
@@ -56,18 +66,32 @@ protected:
     QQuickItem& editor() const { return *editor_; }
     Label& promptLabel() const { return *prompt_; }
     void draw() override;
+    void onDispose() override;
 
 private:
     bool isComposing() const;
+    class Validator;
+
+    /// Makes what the editor is about to hold of what it would hold, with the cursor after what came in.
+    void take(QString& text, int& cursor);
+    void showHint(const LeftOut& leftOut);
 
     TextInputOptions options_;
     Shape* skin_ = &add<Shape>();
     Label* prompt_;
     QQuickItem* editor_;
     QStringList removals_;
+    /// The text as the field last made it.
+    QString taken_;
+    bool isSettingText_ = false;
+    bool isCut_ = false;
+    Owned<FieldHint> hint_;
+    /// What the hint shows.
+    LeftOut hinted_;
 };
 
-/// A text input that wraps its text over several lines.
+/// A text input that wraps its text over several lines. It has no line breaks of its own, which its editor could not
+/// show.
 class TextArea : public TextInput {
 public:
     explicit TextArea(TextInputOptions options = {});

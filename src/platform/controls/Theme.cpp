@@ -1,5 +1,8 @@
 #include "platform/controls/Theme.h"
 
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+
 namespace tendrel {
 namespace {
 
@@ -49,6 +52,19 @@ const ButtonStyle& Theme::button(const QString& name) const {
 
 const TextFormat& Theme::label(const QString& name) const {
     return labels_.at(labels_.contains(name) ? name : LABEL);
+}
+
+TextFormat NoteLook::text() {
+    return {.size = 13, .color = Qt::white, .wordWrap = true};
+}
+
+void NoteLook::drawBox(Shape& box, const QSizeF& size) {
+    constexpr double CORNER_RADIUS = 6;
+    constexpr double BOX_ALPHA = 0.6;
+    constexpr double FROST_ALPHA = 0.9;
+    box.clear();
+    for (const QColor& layer : {withAlpha(Qt::white, FROST_ALPHA), withAlpha(Qt::black, BOX_ALPHA)})
+        box.drawRoundRect({QPointF(), size}, CORNER_RADIUS, layer);
 }
 
 } // namespace tendrel

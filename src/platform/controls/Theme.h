@@ -2,6 +2,8 @@
 
 #include "platform/display/TextFormat.h"
 
+#include <QMarginsF>
+
 #include <map>
 
 namespace tendrel {
@@ -21,6 +23,22 @@ inline constexpr QColor FAINT_TEXT{0xB8, 0xB4, 0xB2};
 inline constexpr QColor CLEAR{0, 0, 0, 0};
 
 } // namespace Palette
+
+class Shape;
+
+/// The look of a short word over the screen: the app's toasts, and the word beside a field of what it left out.
+namespace NoteLook {
+
+inline constexpr QMarginsF PADDING{12, 7, 12, 7};
+inline constexpr double MAX_TEXT_WIDTH = 264;
+
+/// White, wrapped within `MAX_TEXT_WIDTH`.
+TextFormat text();
+/// A dark box with round corners, half clear, over a white that keeps the screen's own texts from mingling with the
+/// word.
+void drawBox(Shape& box, const QSizeF& size);
+
+} // namespace NoteLook
 
 struct ButtonStyle {
     struct Look {

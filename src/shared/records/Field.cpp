@@ -52,4 +52,14 @@ bool canEncodeFields(const Fields& fields, const QString& lastEncoding) {
     return true;
 }
 
+bool hasHiddenControls(const Fields& fields) {
+    return std::ranges::any_of(fields, [](const Field& field) {
+        if (field.isBytes())
+            return false;
+        const QString text = field.text();
+        return std::ranges::any_of(
+            text, [](QChar unit) { return unit != '\n' && unit != '\t' && isHiddenControl(unit.unicode()); });
+    });
+}
+
 } // namespace tendrel

@@ -44,5 +44,8 @@ QByteArrayList encodeFields(const Fields& fields);
 QByteArrayList encodeFields(const Fields& fields, const QString& lastEncoding);
 /// Whether the encodings carry every character of the texts.
 bool canEncodeFields(const Fields& fields, const QString& lastEncoding);
+/// Whether a text holds a control character, which the server would store unseen. The fields take none; line breaks
+/// and tabs come only in the app's own texts, such as the stack of an error report.
+bool hasHiddenControls(const Fields& fields);
 
 } // namespace tendrel

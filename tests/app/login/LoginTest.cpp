@@ -86,6 +86,33 @@ TEST_F(Login, NeedsElevenDigits) {
     EXPECT_EQ(server.connectionCount(), 0);
 }
 
+TEST_F(Login, TakesTheNumberOutOfWhatWasPastedAsPeopleWriteIt) {
+    const struct {
+        QString pasted;
+        QString hint;
+    } cases[] = {
+        {"138 0000 0002", ""},
+        {"138-0000-0002", ""},
+        {"+86 138 0000 0002", ""},
+        {"0086 138-0000-0002", ""},
+        {"(138) 0000 0002", ""},
+        {"\u202A+86 138 0000 0002\u202C", ""},
+        {"１３８ ００００ ０００２", ""},
+        {"138 0000 0002（家）", "已略去“（家）”、空格：只能输入数字"},
+    };
+    parent.launch();
+    auto& field = parent.the<TendrelTextField>();
+    for (const auto& [pasted, hint] : cases) {
+        parent.tap(field).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace).paste(pasted);
+        EXPECT_EQ(field.text(), School::SEVERAL_CHILDREN_PHONE) << qPrintable(pasted);
+        EXPECT_EQ(parent.texts().filter("已略去"), hint.isEmpty() ? QStringList() : QStringList{hint});
+        parent.advance(3s);
+    }
+    parent.tap("loginBtn").advance(2s);
+    EXPECT_THAT(server.lastParameters(TendrelCmdStr::QRY_USER_BY_TEL), ElementsAre(School::SEVERAL_CHILDREN_PHONE));
+    EXPECT_EQ(parent.screen(), "ChildSelectorScreen");
+}
+
 TEST_F(Login, RotatesItsTipsWhileAnUnknownNumberIsRetriedQuickly) {
     parent.submitNumber(School::UNKNOWN_PHONE).tap("loginBtn").tap("loginBtn").tap("loginBtn").advance(3s);
     parent.tap("loginBtn");

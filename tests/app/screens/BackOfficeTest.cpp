@@ -58,6 +58,12 @@ struct BackOffice : AppTest {
         }
     }
 
+    /// Pastes the text into the row's input at `index`, in place of what it held.
+    void paste(const QString& label, int index, const QString& text) {
+        parent.tap(*inputs(label).at(index)).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace);
+        parent.paste(text);
+    }
+
     /// Fills the row's inputs and taps its button. Gives the toasts that follow.
     QStringList use(const QString& label, const QStringList& texts = {}) {
         fill(label, texts);
@@ -340,6 +346,50 @@ TEST_F(BackOffice, DoesNotCutOffAnExemptListThatIsTooLongForItsInput) {
     server.on(TendrelCmdStr::QUERY_SYS_PARAM, Answer::rows({{"", "S_SYSTEM_STU", QString("1001,").repeated(8)}}));
     parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER);
     EXPECT_THAT(use("修改下载开关", {"Y"}), ElementsAre("下载开关修改成功： Y"));
+}
+
+TEST_F(BackOffice, SendsWhatItsInputsShowOfAPasteAndSaysWhatTheyLeftOut) {
+    const struct {
+        QString label;
+        QStringList typed;
+        QString pasted;
+        QString command;
+        QStringList sent;
+    } cases[] = {
+        {"上传日志", {}, "\u202A1001\u202C", CmdStr::CHG_LOG_STAT, {"1001", "2"}},
+        {"上传日志", {}, "10\n01", CmdStr::CHG_LOG_STAT, {"1001", "2"}},
+        {"修改聊天", {"1002"}, "Y\nN", CmdStr::SET_CHAT_STAT, {"1002", "YN"}},
+        {"修改聊天", {"1002"}, QString("Y") + QChar(0) + "\x1b\x01N\x7f", CmdStr::SET_CHAT_STAT, {"1002", "YN"}},
+        {"强制修改密码", {"1001"}, "abc123\n", TendrelCmdStr::SET_PWD_FORCE, {"wangxm", "abc123"}},
+        {"修改下载开关",
+         {"N"},
+         "1001,1002😀",
+         TendrelCmdStr::UPDATE_SYS_PARAM,
+         {"@SYSTEMPARAM", "S_SYSTEM_STU", "S_SYSTEM_STU", "1001,1002", "不受阀门控制学生标识", "", "", "2", "82"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pasted.toStdString());
+        fill(each.label, each.typed);
+        paste(each.label, int(each.typed.size()), each.pasted);
+        EXPECT_THAT(parent.texts(), Contains(HasText("已略去")));
+        use(each.label);
+        EXPECT_EQ(server.lastParameters(each.command), each.sent);
+    }
+}
+
+TEST_F(BackOffice, WritesBackNoValueThatAnInputCut) {
+    server.on(TendrelCmdStr::QUERY_SYS_PARAM, Answer::rows({{"", "S_SYSTEM_DOWNFIL", "Y\x01"}}));
+    parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER);
+    fill("修改下载开关", {"1002"}, 1);
+    EXPECT_THAT(use("修改下载开关"), ElementsAre("下载名单修改成功： 1002"));
+    EXPECT_THAT(server.lastParameters(TendrelCmdStr::UPDATE_SYS_PARAM), Contains("1002"));
+
+    server.on(CmdStr::SEL_GAME_WALLET, Answer::single({"", "", QString(40, '9')}));
+    use("查询钻石", {"1001"});
+    EXPECT_THAT(parent.texts(), IsSupersetOf(QStringList{QString(30, '9'), "已略去超出的10个字：最多30个字"}));
+    EXPECT_THAT(use("修改"), IsEmpty());
+    EXPECT_TRUE(parent.shows("查询钻石"));
+    EXPECT_THAT(server.requests(CmdStr::IN_UP_GAME_WALLET), IsEmpty());
 }
 
 TEST_F(BackOffice, ReadsDiamondsBeforeItWritesThem) {

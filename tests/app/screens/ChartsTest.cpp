@@ -230,6 +230,15 @@ TEST_F(Statistics, QueryACustomPeriodOnlyWhenItIsOne) {
     EXPECT_THAT(figures(), SizeIs(31));
 }
 
+TEST_F(Statistics, TakeTheDigitsOfAPastedDate) {
+    openOn({2026, 10, 5}, Screens::READING_CHART);
+    parent.tap("其他").type("20260806", "").paste("2026-10-01");
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"20261001", "已略去“-”：只能输入数字"}));
+    tapAndWait("查询");
+    EXPECT_THAT(server.lastParameters(TendrelCmdStr::QRY_USER_TJ_DATA),
+                ElementsAre("1001", "yy.W", "20261001", "20261005"));
+}
+
 TEST(StatisticsPeriod, IsTwoRealDaysInOrderAndAtMostTenYearsApart) {
     const std::tuple<const char*, const char*, int> cases[] = {
         {"20150101", "20150101", 0},  {"20150101", "20250101", 3653}, {"20150101", "20250102", -1},

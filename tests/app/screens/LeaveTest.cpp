@@ -89,6 +89,14 @@ TEST_F(LeaveRequest, NeedsAStudentAndThenPutsThatStudentOnLeave) {
     EXPECT_THAT(parent.texts(), IsSupersetOf({"李思远", "今天请假了"}));
 }
 
+TEST_F(LeaveRequest, IsNotAskedForAStudentWhoseIdItWouldCut) {
+    parent.signIn();
+    MyTools::myChild.operId = "10010000001";
+    parent.open(Screens::ASK_FOR_LEAVE).tap("确认");
+    EXPECT_THAT(parent.toasts(), ElementsAre("请输入ID号"));
+    EXPECT_THAT(server.requests(TendrelCmdStr::USR_ASK4_BREAK), IsEmpty());
+}
+
 TEST_F(LeaveRequest, TakesARunOfDaysThatDoesNotEndBeforeItStarts) {
     parent.signIn().open(Screens::ASK_FOR_LEAVE);
     pick(0, "2025-04-17");

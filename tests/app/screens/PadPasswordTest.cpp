@@ -24,6 +24,17 @@ TEST_F(PadPassword, IsTypedMaskedAndSentAndLeadsBackToTheOpener) {
     EXPECT_EQ(parent.screen(), "MainMenuScreen");
 }
 
+TEST_F(PadPassword, SaysWhatItLeavesOutOfWhatIsTypedOrPasted) {
+    parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc-123!");
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"••••••", "已略去2个字符：只能输入字母和数字"}));
+
+    parent.advance(3s);
+    parent.type("••••••", "").paste("abc123\n");
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"••••••", "已略去1个字符：只能输入字母和数字"}));
+    parent.tap("确认");
+    EXPECT_THAT(passwords, ElementsAre(Pair(MyTools::myChild.operCode, "abc123")));
+}
+
 TEST_F(PadPassword, IsRefusedWhenTooShortOrWithoutALoginCode) {
     parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc12").tap("确认");
     MyTools::myChild.operCode.clear();

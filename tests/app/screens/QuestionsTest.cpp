@@ -203,6 +203,27 @@ TEST_F(Questions, LeaveTheSyllablesThatAreBeingComposedInTheInput) {
     EXPECT_EQ(input.text(), "还有周");
 }
 
+TEST_F(Questions, AreSentAsTheInputShowsWhatWasPasted) {
+    openChat();
+    const struct {
+        QString pasted;
+        QString sent;
+        QString hint;
+    } cases[] = {
+        {"明天几点上课？😀", "明天几点上课？", "已略去表情符号：无法发送"},
+        {"hello😀world", "helloworld", "已略去表情符号：无法发送"},
+        {QString("周末") + QChar(0) + "也\x1b要\x01学\x7f吗", "周末也要学吗", "已略去不可见字符"},
+        {"几点\n下课", "几点下课", "已略去换行：只能输入一行"},
+    };
+    for (const auto& [pasted, sent, hint] : cases) {
+        parent.tap("请提问").paste(pasted);
+        EXPECT_THAT(parent.texts(), IsSupersetOf({sent, hint}));
+        parent.tap("发送").advance(3s);
+        EXPECT_EQ(server.lastParameters(SEND_FAQ).value(4), sent);
+        EXPECT_EQ(bubbles().value(bubbles().size() - 1), ">" + sent);
+    }
+}
+
 TEST_F(Questions, ShowASentQuestionOnceThoughItsConfirmationComesWithRows) {
     server.on(SEND_FAQ, standin::Answer::rows({{"x"}, {"y"}}));
     openChat();

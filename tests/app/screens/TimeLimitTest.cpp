@@ -42,6 +42,19 @@ TEST_F(LoginTimes, AreNotReportedAsSetWhenTheAnswerBreaksOffAfterARow) {
     }
 }
 
+TEST_F(LoginTimes, WriteBackNoTimeThatAnInputCut) {
+    server.on(CmdStr::GET_T_LIMIT_SET, standin::Answer::single({"170000", "2100009", "080000", "213000"}));
+    parent.type("ID", "1001").tap("查看时间控制");
+    EXPECT_THAT(parent.texts(), Contains("已略去超出的1个字：最多6个字"));
+    EXPECT_THAT(set(), ElementsAre("请输入合法时间格式（必须6位数字）"));
+    EXPECT_THAT(server.requests(CmdStr::SET_TIME_LIMIT), IsEmpty());
+
+    parent.type("210000", "220000");
+    EXPECT_THAT(set(), ElementsAre("设置成功"));
+    EXPECT_THAT(server.lastParameters(CmdStr::SET_TIME_LIMIT),
+                ElementsAre("1001", "170000", "220000", "080000", "213000"));
+}
+
 TEST_F(LoginTimes, NeedSixCharactersEachButNoId) {
     parent.type("平日开始时间", "170000").type("平日结束时间", "210000").type("假期开始时间", "abcdef");
     for (const QString time : {"21300", "      "}) {

@@ -17,7 +17,7 @@ TEST(TextImage, CoversHalfItsPixelsInPointsWhateverItsTextAndTheScreen) {
 
 TEST(PromptField, ShowsItsPromptOnlyWhileItIsEmptyAndLeftAlone) {
     TestDevice device;
-    auto& field = stage().overlay().add<TendrelTextField>(TextInputOptions{.maxChars = 3, .restrict = "0-9"});
+    auto& field = stage().overlay().add<TendrelTextField>(TextInputOptions{.maxChars = 3, .takes = Takes::Digits});
     const auto tapElsewhere = [&] { device.tapAt({160, 400}); };
     field.setPrompt("手机号码");
     EXPECT_THAT(device.texts(), ElementsAre("手机号码"));
@@ -26,6 +26,8 @@ TEST(PromptField, ShowsItsPromptOnlyWhileItIsEmptyAndLeftAlone) {
     device.tap(field);
     EXPECT_THAT(device.texts(), IsEmpty());
     device.type("1a3八90");
+    EXPECT_THAT(device.texts(), ElementsAre("139", "已略去“a八”、超出的1个字：只能输入数字"));
+    device.advance(3s);
     tapElsewhere();
     EXPECT_THAT(device.texts(), ElementsAre("139"));
 

@@ -4,6 +4,8 @@
 namespace tendrel {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct Requests : Conversation {
     /// Each call of the handler: a row as its field 1, an end as the rows that it carries, its outcome and field 1.
     QStringList& calls(Topic<DataResultVO> replyTo) {
@@ -106,13 +108,22 @@ TEST_F(Requests, OfASenderThatHasGoneAreAnsweredToNobody) {
     EXPECT_THAT(server.requests(ECHO), SizeIs(2));
 }
 
-TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarks) {
-    for (const auto* text : {u"问😀题", u"𠀀", u"✓"})
-        sendRequest(*this, Intent::Change, FIRST, {ECHO, QString::fromUtf16(text)});
-    sendRequest(*this, Intent::Change, FIRST, {ECHO, "王小明①"});
-    device.settle();
-    EXPECT_THAT(server.requests(ECHO), SizeIs(1));
-    EXPECT_THAT(first, ElementsAre("lost", "lost", "lost", "王小明①", "end"));
+TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarksOrThatNobodyWouldSee) {
+    // "€" would go as the one byte of a vendor's extension, which GBK lacks; a 0 would end its field.
+    const QString unsendable[] = {
+        u"问😀题"_s, u"𠀀"_s, u"✓"_s,  u"€5"_s, u"\u202A1001\u202C"_s, QString("a") + QChar(0) + "b",
+        "a\x1b",    "\x01",  "Y\x7f", "10\r01"};
+    for (const QString& text : unsendable)
+        sendRequest(*this, Intent::Change, FIRST, {ECHO, text});
+    EXPECT_THAT(first, Each("lost"));
+    first.clear();
+    // An error report's stack has lines and tabs.
+    for (const QString text : {"王小明①", "坏了\n\tat place"}) {
+        sendRequest(*this, Intent::Change, FIRST, {ECHO, text});
+        device.settle();
+    }
+    EXPECT_THAT(server.requests(ECHO), SizeIs(2));
+    EXPECT_THAT(first, ElementsAre("王小明①", "end", "坏了\n\tat place", "end"));
 }
 
 TEST_F(Requests, GoOutOnceFromOneSenderWhileTheOneThatTheyFollowIsAwaited) {

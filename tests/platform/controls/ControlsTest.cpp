@@ -65,18 +65,18 @@ TEST_F(Controls, LimitRestrictAndMaskWhatIsTyped) {
         QString shown;
     } cases[] = {
         {{.maxChars = 4}, "a1你好b2", "a1你好", "a1你好"},
-        {{.restrict = "0-9"}, "a1你好b2", "12", "12"},
-        {{.restrict = "a-z", .masked = true}, "a1你好b2", "ab", "••"},
+        {{.takes = Takes::Digits}, "a1你好b2", "12", "12"},
+        {{.takes = Takes::LettersAndDigits, .masked = true}, "a1你好b2", "a1b2", "••••"},
         // What the wire's encoding cannot carry would reach the server as "?".
         {{}, "问😀𠀀题✓", "问题", "问题"},
-        {{.restrict = "a-z"}, "a😀b", "ab", "ab"},
+        {{.takes = Takes::LettersAndDigits}, "a😀b", "ab", "ab"},
     };
     for (const auto& each : cases) {
         auto& input = root.add<TextInput>(each.options);
         input.setPrompt("请输入");
         type("请输入", each.typed);
         EXPECT_EQ(input.text(), each.text);
-        EXPECT_THAT(texts(), ElementsAre(each.shown));
+        EXPECT_THAT(texts(), Contains(each.shown));
         EXPECT_FALSE(tapAt({300, 300}).the<TextInput>().isEditing());
         input.dispose();
     }

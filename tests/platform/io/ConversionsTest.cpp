@@ -22,7 +22,9 @@ TEST(Encoding, CarriesNamesBeyondGb2312AndMarksWhatGbkLacks) {
 TEST(Encoding, TellsWhatItCannotCarry) {
     for (const auto* text : {u"", u"abc 123", u"王小明", u"李喆堃，。", u"①"})
         EXPECT_TRUE(canEncodeText(text)) << QString::fromUtf16(text).toStdString();
-    for (const auto* text : {u"问😀题", u"𠀀", u"✓", u"a한b"})
+    // "€" would go as 0x80, a byte of one vendor's extension that GBK lacks, and the marks of direction and byte order
+    // as nothing at all.
+    for (const auto* text : {u"问😀题", u"𠀀", u"✓", u"a한b", u"€", u"5€", u"\u202A1001\u202C", u"\uFEFF1001"})
         EXPECT_FALSE(canEncodeText(text)) << QString::fromUtf16(text).toStdString();
     EXPECT_TRUE(canEncodeText(u"问😀题", "utf-8"));
 }

@@ -94,6 +94,8 @@ void inputs(const Camera& camera) {
     sheet.putAcross<TextArea>(100, TextInputOptions{"请假原因"});
     sheet.type("请假原因", "孩子周五要参加学校的运动会，当天的任务想改到周末完成。");
     sheet.type("新密码", "abc123").type("姓名", "林小满");
+    // What a field says of what it left out.
+    sheet.tap("学生ID").paste("1001,1002😀");
     camera.shoot(sheet);
 }
 

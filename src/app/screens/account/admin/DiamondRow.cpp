@@ -30,7 +30,8 @@ void DiamondRow::run() {
         return;
     if (!dimonTmp_)
         ask(query_, GET_DIMON, {CmdStr::SEL_GAME_WALLET, id(), WALLET});
-    else if (balance_.text() == *dimonTmp_)
+    // A balance that the input cut would be written as if it had been typed.
+    else if (balance_.text() == *dimonTmp_ || balance_.isCut())
         offerQuery();
     else
         write(balance_.text());

@@ -45,9 +45,8 @@ void UpdateValveRow::showParameters(const Reply& reply) {
             nowSitch_.known = parameter.text(3);
             valve_.setText(nowSitch_.known);
         } else if (parameter.text(2) == EXEMPT.name) {
-            // A list too long for the input is shown cut off, and must not be written back like that.
-            nowSitchId_.known = parameter.text(3).left(EXEMPT_LENGTH);
-            exempt_.setText(parameter.text(3));
+            nowSitchId_.known = parameter.text(3);
+            exempt_.setText(nowSitchId_.known);
         }
     }
 }
@@ -59,8 +58,9 @@ void UpdateValveRow::run() {
         return;
     if (valve != "Y" && valve != "N")
         return toast("请输入正确的开关符号：Y/N");
-    exemptTapped_ = exempt;
-    if (valve == nowSitch_.ahead())
+    // A value that the input cut is shown otherwise than the server has it, and must not be written back like that.
+    exemptTapped_ = exempt_.isCut() ? std::nullopt : std::optional(exempt);
+    if (valve == nowSitch_.ahead() || valve_.isCut())
         return writeExempt();
     nowSitch_.write(valve);
     change(*this, UP_DOWN_SWITCH, VALVE.update(valve), SendCommandVO::QUEUE, valve);
@@ -73,10 +73,10 @@ void UpdateValveRow::finishValve(const Reply& reply) {
 }
 
 void UpdateValveRow::writeExempt() {
-    if (exemptTapped_ == nowSitchId_.ahead())
+    if (!exemptTapped_ || *exemptTapped_ == nowSitchId_.ahead())
         return;
-    nowSitchId_.write(exemptTapped_);
-    change(*this, UP_DOWN_ID, EXEMPT.update(exemptTapped_), SendCommandVO::QUEUE, exemptTapped_);
+    nowSitchId_.write(*exemptTapped_);
+    change(*this, UP_DOWN_ID, EXEMPT.update(*exemptTapped_), SendCommandVO::QUEUE, *exemptTapped_);
 }
 
 void UpdateValveRow::finishExempt(const Reply& reply) {

@@ -40,8 +40,8 @@ private:
     TextInput& exempt_ = input(1);
     Stored nowSitch_;
     Stored nowSitchId_;
-    /// As the input held it at the last tap, to be written once the valve is.
-    QString exemptTapped_;
+    /// As the input held it at the last tap, to be written once the valve is; none when it showed a list it cut.
+    std::optional<QString> exemptTapped_;
 };
 
 } // namespace tendrel

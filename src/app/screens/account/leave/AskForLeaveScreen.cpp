@@ -33,7 +33,8 @@ private:
     void submit(QDate start, QDate end);
     void tell(const QString& result) { alert(result, {}, {{"好的"}}); }
 
-    const QString studentId_ = MyTools::myChild.operId.left(LONGEST_ID);
+    // Cut to fit, a longer ID would ask leave for another student.
+    const QString studentId_ = MyTools::myChild.operId.size() <= LONGEST_ID ? MyTools::myChild.operId : QString();
     const std::vector<QDate> days_ = LeaveRules::offeredDays(runtime().now().date());
     PickerList* start_ = nullptr;
     PickerList* end_ = nullptr;

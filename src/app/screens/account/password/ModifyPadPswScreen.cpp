@@ -42,7 +42,7 @@ void ModifyPadPswScreen::initialize() {
     password_ = &add<TextInput>(TextInputOptions{.prompt = "新密码1",
                                                  .size = 20,
                                                  .maxChars = 20,
-                                                 .restrict = "A-Za-z0-9",
+                                                 .takes = Takes::LettersAndDigits,
                                                  .masked = true,
                                                  .returnKey = Qt::EnterKeyGo,
                                                  .promptSize = 16});

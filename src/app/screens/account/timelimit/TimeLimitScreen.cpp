@@ -96,7 +96,8 @@ void TimeLimitScreen::showTimes(const Reply& reply) {
 void TimeLimitScreen::write() {
     Fields fields{CmdStr::SET_TIME_LIMIT, id_->text()};
     for (const TextInput* time : times_) {
-        if (time->text().size() != TIME_LENGTH || time->text().trimmed().isEmpty())
+        // A time that the input cut is not one that the server has, and would be written as if it had been typed.
+        if (time->text().size() != TIME_LENGTH || time->text().trimmed().isEmpty() || time->isCut())
             return toast("请输入合法时间格式（必须6位数字）");
         fields.append(time->text());
     }

@@ -52,7 +52,7 @@ QueryPanel::QueryPanel(QDate today)
 
 TextInput& QueryPanel::addDateField(const QString& prompt, QDate day, double x) {
     auto& field =
-        dateRow_->add<TextInput>(TextInputOptions{.prompt = prompt, .maxChars = DATE_DIGITS, .restrict = "0-9"});
+        dateRow_->add<TextInput>(TextInputOptions{.prompt = prompt, .maxChars = DATE_DIGITS, .takes = Takes::Digits});
     field.setText(formatDate(day));
     field.setSize(DATE_FIELD);
     field.setPosition(x, (DATE_ROW_HEIGHT - DATE_FIELD.height()) / 2);

@@ -1,0 +1,129 @@
+#include "platform/controls/TextInput.h"
+
+#include "platform/controls/FieldHint.h"
+#include "support/TestDevice.h"
+
+namespace tendrel {
+namespace {
+
+struct TextInputs : Test, TestDevice {
+    Sprite& root = stage().gpuRoot();
+
+    TextInput& field(TextInputOptions options) {
+        auto& input = root.add<TextInput>(std::move(options));
+        input.setSize(200, 40);
+        input.setPosition(60, 300);
+        tap(input);
+        return input;
+    }
+
+    /// The words beside the fields.
+    QStringList hints() {
+        QStringList words;
+        for (const FieldHint* hint : findAll<FieldHint>())
+            for (const DisplayObject* part : hint->childObjects())
+                if (!part->visibleText().isEmpty())
+                    words << part->visibleText();
+        return words;
+    }
+};
+
+enum class Route { Typed, Pasted, Committed };
+
+TEST_F(TextInputs, KeepWhatTheyTakeOfAKeyAPasteOrACommitAndSayWhatTheyLeftOut) {
+    const TextInputOptions padPassword{.maxChars = 20, .takes = Takes::LettersAndDigits, .masked = true};
+    const TextInputOptions backOfficePassword{.maxChars = 8, .masked = true};
+    const TextInputOptions question{.maxChars = 50};
+    const TextInputOptions id{.maxChars = 8};
+    const TextInputOptions ids{.maxChars = 30};
+    const TextInputOptions date{.maxChars = 8, .takes = Takes::Digits};
+    const auto any = {Route::Typed, Route::Pasted, Route::Committed};
+    // Keys bring no control characters and no line breaks.
+    const auto brought = {Route::Pasted, Route::Committed};
+    const struct {
+        TextInputOptions options;
+        QString input;
+        std::vector<Route> routes;
+        QString text;
+        QString shown;
+        QString hint;
+    } cases[] = {
+        {padPassword, "abc-123!", any, "abc123", "••••••", "已略去2个字符：只能输入字母和数字"},
+        {padPassword, "abc123\n", brought, "abc123", "••••••", "已略去1个字符：只能输入字母和数字"},
+        {backOfficePassword, "a€b😀c", any, "abc", "•••", "已略去2个字符：无法发送"},
+        {question, "明天几点上课？😀", any, "明天几点上课？", "明天几点上课？", "已略去表情符号：无法发送"},
+        {question, "hello😀world", any, "helloworld", "helloworld", "已略去表情符号：无法发送"},
+        {question, "€5", any, "5", "5", "已略去“€”：无法发送"},
+        {question, "a한b✓c", any, "abc", "abc", "已略去“한✓”：无法发送"},
+        {question,
+         QString("a") + QChar(0) +
+             "b\x1b c\x01"
+             "d\x7f\te",
+         brought, "ab cde", "ab cde", "已略去不可见字符"},
+        {question, "Y\nN", brought, "YN", "YN", "已略去换行：只能输入一行"},
+        {id, "\u202A1001\u202C", brought, "1001", "1001", "已略去不可见字符"},
+        {id, "10\r\n01", brought, "1001", "1001", "已略去换行：只能输入一行"},
+        {id, "1001😀\n", brought, "1001", "1001", "已略去表情符号、换行：无法发送"},
+        {ids, "1001,1002😀", any, "1001,1002", "1001,1002", "已略去表情符号：无法发送"},
+        {ids, QString(40, '9'), brought, QString(30, '9'), QString(30, '9'), "已略去超出的10个字：最多30个字"},
+        {date, "2026-10-01", any, "20261001", "20261001", "已略去“-”：只能输入数字"},
+        {date, "2026 10 01", any, "20261001", "20261001", "已略去空格：只能输入数字"},
+        {date, "２０２６１００１", any, "20261001", "20261001", ""},
+        {question, "你好，Tendrel", any, "你好，Tendrel", "你好，Tendrel", ""},
+    };
+    for (const auto& each : cases) {
+        for (const Route route : each.routes) {
+            SCOPED_TRACE(QString("%1 by route %2").arg(each.input).arg(int(route)).toStdString());
+            auto& input = field(each.options);
+            if (route == Route::Typed)
+                type(each.input);
+            else if (route == Route::Pasted)
+                paste(each.input);
+            else
+                commit(each.input);
+            EXPECT_EQ(input.text(), each.text);
+            EXPECT_EQ(input.visibleText(), each.shown);
+            EXPECT_EQ(hints(), each.hint.isEmpty() ? QStringList() : QStringList{each.hint});
+            EXPECT_FALSE(input.isCut());
+            input.dispose();
+        }
+    }
+}
+
+TEST_F(TextInputs, FitWhatIsPastedIntoTheRoomThatIsLeftWhereTheCursorStands) {
+    auto& input = field({.maxChars = 8});
+    type("1001");
+    pressKey(Qt::Key_Left).pressKey(Qt::Key_Left);
+    paste("2😀3");
+    EXPECT_EQ(input.text(), "102301");
+    pressKey(Qt::Key_End).paste("456789");
+    EXPECT_EQ(input.text(), "10230145");
+    // What is left out while the word is shown adds to it.
+    EXPECT_THAT(hints(), ElementsAre("已略去表情符号、超出的4个字：最多8个字"));
+
+    // The word goes after a moment, and the next one starts afresh.
+    advance(3s);
+    EXPECT_THAT(hints(), IsEmpty());
+    pressKey(Qt::Key_Backspace).type("x😀");
+    EXPECT_EQ(input.text(), "1023014x");
+    EXPECT_THAT(hints(), ElementsAre("已略去表情符号：无法发送"));
+}
+
+TEST_F(TextInputs, SayWhenTheyCutAValueFromElsewhereUntilItIsEdited) {
+    auto& balance = field({.maxChars = 30});
+    balance.setText(QString(40, '7'));
+    EXPECT_EQ(balance.text(), QString(30, '7'));
+    EXPECT_TRUE(balance.isCut());
+    EXPECT_THAT(hints(), ElementsAre("已略去超出的10个字：最多30个字"));
+
+    pressKey(Qt::Key_Backspace);
+    EXPECT_FALSE(balance.isCut());
+    balance.setText("Y\u0001");
+    EXPECT_EQ(balance.text(), "Y");
+    EXPECT_TRUE(balance.isCut());
+    balance.setText("Y");
+    EXPECT_FALSE(balance.isCut());
+}
+
+} // namespace
+} // namespace tendrel
