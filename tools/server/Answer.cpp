@@ -18,7 +18,8 @@ QString rowStatus(int number) {
 } // namespace
 
 bool isWhole(Fault fault) {
-    return fault == Fault::SplitBytes || fault == Fault::EndTwice || fault == Fault::StrayBytes;
+    return fault == Fault::SplitBytes || fault == Fault::EndTwice || fault == Fault::StrayBytes ||
+           fault == Fault::TricklesBytes;
 }
 
 bool carriesOut(Fault fault) {

@@ -25,6 +25,8 @@ enum class Fault {
     StrayBytes,   ///< The right answer, then bytes that are no message.
     PagesForever, ///< Its rows, batch after batch, for every "continue"; never an end.
     Trickles,     ///< Its rows one at a time, one at each `StandInServer::trickle`; never an end.
+    /// The right answer's first batch, with the end if that is the last, a few bytes at each `StandInServer::trickle`.
+    TricklesBytes,
 };
 
 namespace standin {

@@ -110,6 +110,7 @@ struct PacketWriter {
         case Fault::Trickles:
             return {};
         case Fault::SplitBytes:
+        case Fault::TricklesBytes:
             break;
         }
         return end(answer);
@@ -157,6 +158,16 @@ void Session::send(const Request& request, const Answer& answer) {
     batches_ = writer.batches(answer);
     ending_ = writer.ending(answer);
     batches_.back() += ending_;
+    if (fault_ == Fault::TricklesBytes) {
+        trickling_ = [rest = batches_.front()]() mutable {
+            constexpr qsizetype PIECE = 16;
+            const QByteArray piece = rest.first(std::min(PIECE, rest.size()));
+            rest.remove(0, piece.size());
+            return piece;
+        };
+        batches_.clear();
+        return trickle();
+    }
 
     if (isLogin(request.head) && !cutsAnswerShort(fault_) && answer.endPacket.value(0).text() == Answer::OK) {
         operatorId_ = answer.endPacket.value(Logins::OPERATOR_ID_FIELD).text().toUInt();

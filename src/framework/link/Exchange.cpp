@@ -11,9 +11,13 @@ void Exchange::begin(SendCommandVO request) {
     request_ = std::move(request);
     isUnfinished_ = true;
     isStoping_ = isMuted_ = false;
-    const auto [rows, bytes, time] = isGbk(request_.encode) ? TEXT_BOUND : BYTES_BOUND;
+    const bool isText = isGbk(request_.encode);
+    const auto [rows, bytes, time] = isText ? TEXT_BOUND : BYTES_BOUND;
     rowsLeft_ = rows;
     bytesLeft_ = bytes;
+    rate_.reset();
+    if (!isText)
+        rate_.emplace().start();
     bound_.cancel();
     bound_ = runtime().setTimeout(*this, time, [this] { overran.emit(); });
     expectAnswer();
@@ -28,6 +32,8 @@ void Exchange::expectAnswer() {
 void Exchange::receive(const QByteArray& bytes) {
     if (!isUnfinished_)
         return;
+    if (rate_ && !rate_->count(bytes.size()))
+        return overran.emit();
     reader_.append(bytes);
     bool hasCompletedOne = false;
     // A handler may begin the next exchange, which starts with a reader of its own.

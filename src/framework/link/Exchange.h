@@ -5,6 +5,7 @@
 #include "platform/messaging/Notifier.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/records/SendCommandVO.h"
+#include "shared/util/LeastRate.h"
 
 namespace tendrel {
 
@@ -25,7 +26,9 @@ public:
     /// A text answer is held until its end, by the link and then by its list: its bytes are bounded as tightly as its
     /// rows, at 20,000 rows of 200 bytes.
     static constexpr Bound TEXT_BOUND{20'000, 4 << 20, 2min};
-    /// A download's rows are written to its file as they come, so that its rows bound it.
+    /// A download's rows are written to its file as they come, so that its rows bound it. It must also keep to a least
+    /// rate, counted in bytes as they arrive: a server that trickles a chunk a byte at a time, just inside the wait
+    /// between bytes, would otherwise hold the link for the whole of this bound.
     static constexpr Bound BYTES_BOUND{100'000, 100'000 * (PackHead::LEN + NetBottomHandler::MSG_LEN_MAX), 10min};
 
     /// Packages go to the core of `connection`.
@@ -76,6 +79,8 @@ private:
     Subscription bound_;
     int rowsLeft_ = 0;
     qint64 bytesLeft_ = 0;
+    /// For an answer read as bytes.
+    std::optional<LeastRate> rate_;
     bool isUnfinished_ = false;
     bool isSending_ = false;
     bool isStoping_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/Scheduler.h"
+#include "shared/util/LeastRate.h"
 
 #include <QString>
 
@@ -11,30 +11,10 @@ namespace tendrel::DownloadBounds {
 /// Left free beside every download, for the phone's own needs.
 inline constexpr qint64 SPARE_BYTES = qint64(64) << 20;
 /// Each window of a download, by the device's clock, must bring at least LEAST_BYTES.
-inline constexpr Duration WINDOW = 30s;
-inline constexpr qint64 LEAST_BYTES = 16 * 1024;
+inline constexpr Duration WINDOW = LeastRate::WINDOW;
+inline constexpr qint64 LEAST_BYTES = LeastRate::LEAST_BYTES;
 
 /// Whether `more` bytes can still be written to `file`, which need not exist yet, with SPARE_BYTES left over.
 bool hasRoomFor(const QString& file, qint64 more);
 
 } // namespace tendrel::DownloadBounds
-
-namespace tendrel {
-
-/// A download's least rate, by the runtime's clock: each WINDOW from the start must bring LEAST_BYTES.
-class LeastRate {
-public:
-    /// The first window begins now.
-    void start();
-    /// Counts bytes that have just come. False once a window has ended with too few; then it stays false.
-    bool count(qint64 bytes);
-    /// False once a window has ended with too few.
-    bool isKept();
-
-private:
-    Duration windowStart_{};
-    qint64 bytesInWindow_ = 0;
-    bool isBehind_ = false;
-};
-
-} // namespace tendrel

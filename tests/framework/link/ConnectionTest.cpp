@@ -255,6 +255,27 @@ TEST_F(Connection, GivesUpAnAnswerThatTricklesAtItsBoundInTimeAndGoesOn) {
     expectToGoOnWithoutResending(ROWS);
 }
 
+TEST_F(Connection, GivesUpADownloadAnswerThatTricklesBelowItsLeastRateAndGoesOn) {
+    const auto& packages = record(THIRD, background);
+    server.failNext(ROWS, Fault::TricklesBytes);
+    sendBackgroundRequest(Intent::Ask, THIRD, {ROWS}, streamed({.encode = SendCommandVO::AS_BYTES}));
+    // A few bytes each time, always inside the wait between bytes, and far below the least rate.
+    constexpr Duration PAUSE = Exchange::DATA_TIMEOUT - 5s;
+    Duration waited = 0s;
+    for (; waited + PAUSE < LeastRate::WINDOW; waited += PAUSE) {
+        device.advance(PAUSE);
+        server.trickle();
+    }
+    device.settle();
+    const auto isLost = [&] { return !packages.empty() && Reply(packages.back()).outcome() == Outcome::Lost; };
+    EXPECT_FALSE(isLost());
+    device.advance(LeastRate::WINDOW - waited);
+    server.trickle();
+    device.settle();
+    EXPECT_TRUE(isLost());
+    expectToGoOnWithoutResending(ROWS);
+}
+
 TEST_F(Connection, EndsEachRequestOnceAndGoesOnWhenTheServerRepeatsAnAnswersFaultEveryTime) {
     const int& surrenders = count(CoreConst::NETWORK_DISABLE);
     const struct {
