@@ -209,13 +209,12 @@ void BackgroundWorkerMediator::releaseHeldBack() {
 
 void BackgroundWorkerMediator::admitDownload(const Notification& download) {
     sendNotification(LOADING, true);
-    if (slot_.isSilent()) {
+    if (slot_.isBusy()) {
+        // The one asked for last goes once what is out has ended.
         const auto replaced = slot_.releaseDownload();
         slot_.holdBackDownload(download);
         if (replaced)
             dropDownload(*replaced);
-    } else if (slot_.isBusy()) {
-        dropDownload(download);
     } else {
         const auto& request = download.bodyAs<RemoteFileLoadVO>();
         downloadFailure_ = {request.failNotice, request};

@@ -23,14 +23,31 @@ TEST_F(Gateway, RefusesASecondRequestButQueuesAnEssentialOne) {
     ask(FIRST, {ROWS});
     ask(SECOND, {ECHO, "refused"});
     EXPECT_THAT(second, ElementsAre("lost"));
-    download("ignored");
     ask(THIRD, {ECHO, "essential"}, {.essential = true});
     device.advance(500ms);
     EXPECT_EQ(first, allRows);
     EXPECT_THAT(second, ElementsAre("lost"));
-    EXPECT_THAT(downloads, IsEmpty());
     EXPECT_THAT(third, ElementsAre("essential", "end"));
     EXPECT_FALSE(Global::isBusy);
+}
+
+TEST_F(Gateway, SendsTheDownloadAskedForLastOnceWhatIsOutHasEnded) {
+    server.hold(ECHO);
+    ask(FIRST, {ECHO, "out"});
+    download("replaced");
+    download("last");
+    EXPECT_THAT(downloads, IsEmpty());
+    server.release(ECHO);
+    device.settle();
+    EXPECT_THAT(first, ElementsAre("out", "end"));
+    ASSERT_THAT(downloads, SizeIs(1));
+    EXPECT_EQ(downloads[0].remotePath, "last");
+
+    download("behind a download");
+    EXPECT_THAT(downloads, SizeIs(1));
+    core.sendNotification(CoreConst::FILE_DOWNLOADED_CANCELED);
+    ASSERT_THAT(downloads, SizeIs(2));
+    EXPECT_EQ(downloads[1].remotePath, "behind a download");
 }
 
 TEST_F(Gateway, TakesTheNextRequestFromTheHandlerOfAnEnd) {

@@ -66,8 +66,8 @@ private:
     ListCollection<Recording> recordings_;
     /// The recording tapped last: only its download opens it, and only its text is heard.
     QString tapped_;
-    /// The downloads of the recordings tapped here stop at their next chunk request when the screen goes: what came
-    /// stays for a later tap to resume from.
+    /// The download of the recording tapped last. One tapped before stops at its next chunk request, and so does this
+    /// one when the screen goes: what came stays for a later tap to resume from.
     Scope download_;
     Scope textQuestion_;
     PullToRefreshNewList<Recording>* list_ = nullptr;
@@ -144,6 +144,7 @@ void OralListScreen::fetchAndOpen(const QString& path) {
     tapped_ = path;
     // The text of the recording tapped before would show under this one.
     textQuestion_.clear();
+    download_.clear();
     if (storedCopy(path))
         open(path);
     else if (const auto copy = localCopyPath(path))
