@@ -39,6 +39,12 @@ constexpr Duration TRICKLE_STEP = 10s;
 /// How the server turns down a login now and then; "M10" would end the app by design.
 constexpr auto LOGIN_REFUSAL = "M05";
 
+/// What the server says of a recording whose size it overstates; it serves every chunk of it, at a slow link's pace.
+constexpr qint64 OVERSTATED_SIZE = qint64(50) << 30;
+constexpr Duration OVERSTATED_PACE = 500ms;
+/// The share of recordings whose size is overstated while the server misbehaves: a walk fetches only a few.
+constexpr int OVERSTATED_SHARE = 40;
+
 /// The longest is beyond the app's patience.
 constexpr std::array<Duration, 6> DELAYS{20ms, 200ms, 700ms, 1500ms, 4s, 40s};
 
@@ -69,6 +75,9 @@ void Saboteur::relent() {
     server_.listen();
     for (const QString& command : watched_)
         server_.release(command);
+    for (const QString& path : overstated_)
+        server_.files().stateTruly(path);
+    overstated_.clear();
 }
 
 void Saboteur::breakForGood(int nth) {
@@ -102,8 +111,22 @@ void Saboteur::receive(const standin::Request& request) {
         refuseLoginsNow(request);
     breakIfDue(request.command());
     watch(request.command());
+    if (request.command() == CmdStr::DOWN_USER_FILE)
+        overstateIfChosen(request.text(1));
     if (dice_.percent(percent_))
         delay(request.command());
+}
+
+void Saboteur::overstateIfChosen(const QString& recording) {
+    if (!overstated_.contains(recording) && percent_ > 0 && dice_.percent(OVERSTATED_SHARE)) {
+        overstated_.insert(recording);
+        server_.files().overstate(recording, OVERSTATED_SIZE);
+        note_(QString("is told that %1 has %2 bytes").arg(recording).arg(OVERSTATED_SIZE));
+    }
+    if (!overstated_.contains(recording))
+        return;
+    server_.hold(CmdStr::DOWN_USER_FILE);
+    runtime().setTimeout(*this, OVERSTATED_PACE, [this] { server_.release(CmdStr::DOWN_USER_FILE); });
 }
 
 void Saboteur::refuseLoginsNow(const standin::Request& login) {

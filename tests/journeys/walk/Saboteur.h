@@ -8,7 +8,8 @@
 
 namespace tendrel::walk {
 
-/// Makes the stand-in delay, split, drop and refuse its answers and logins, and fill them with absurd fields.
+/// Makes the stand-in delay, split, drop and refuse its answers and logins, fill them with absurd fields, and overstate
+/// the size of recordings.
 class Saboteur final : public virtual Owner {
 public:
     /// It spoils about `percent` of the answers, and tells `note` of each request and what becomes of it.
@@ -30,6 +31,8 @@ private:
     void receive(const standin::Request& request);
     void refuseLoginsNow(const standin::Request& login);
     void delay(const QString& command);
+    /// Now and then the server says that the recording is far larger than it is, and then serves it without end.
+    void overstateIfChosen(const QString& recording);
     standin::Answer spoil(standin::Answer answer);
     void bendFields(standin::Answer& answer);
     void bendRows(standin::Answer& answer);
@@ -39,6 +42,7 @@ private:
     int percent_;
     std::function<void(const QString&)> note_;
     std::set<QString> watched_;
+    std::set<QString> overstated_;
     int commandsUntilBroken_ = 0;
     QString broken_;
     Subscription outage_;
