@@ -75,9 +75,6 @@ void Saboteur::relent() {
     server_.listen();
     for (const QString& command : watched_)
         server_.release(command);
-    for (const QString& path : overstated_)
-        server_.files().stateTruly(path);
-    overstated_.clear();
 }
 
 void Saboteur::breakForGood(int nth) {
@@ -101,6 +98,9 @@ void Saboteur::watch(const QString& command) {
         return;
     server_.on(command, [this, carryOut = server_.handler(command)](const standin::Request& request) {
         const Answer answer = carryOut(request);
+        // A recording that is said to be far larger than it is comes truly, chunk by chunk, for as long as it is asked.
+        if (isOverstated(request))
+            return answer;
         return dice_.percent(percent_) ? spoil(answer) : answer;
     });
 }
@@ -115,6 +115,10 @@ void Saboteur::receive(const standin::Request& request) {
         overstateIfChosen(request.text(1));
     if (dice_.percent(percent_))
         delay(request.command());
+}
+
+bool Saboteur::isOverstated(const standin::Request& request) const {
+    return request.command() == CmdStr::DOWN_USER_FILE && overstated_.contains(request.text(1));
 }
 
 void Saboteur::overstateIfChosen(const QString& recording) {

@@ -18,7 +18,8 @@ public:
 
     /// Closes the connections and refuses new ones for that long.
     void cutOff(Duration time);
-    /// From now on the server is there, and answers at once and truly, but for the command broken for good.
+    /// From now on the server is there, and answers at once and truly, but for the command broken for good and the
+    /// recordings whose size it overstates.
     void relent();
     /// The command that the app asks for as its `nth` will fail in one way on every send, from then on.
     void breakForGood(int nth);
@@ -33,6 +34,7 @@ private:
     void delay(const QString& command);
     /// Now and then the server says that the recording is far larger than it is, and then serves it without end.
     void overstateIfChosen(const QString& recording);
+    bool isOverstated(const standin::Request& request) const;
     standin::Answer spoil(standin::Answer answer);
     void bendFields(standin::Answer& answer);
     void bendRows(standin::Answer& answer);
