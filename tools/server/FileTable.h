@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <variant>
 
 namespace tendrel::standin {
@@ -18,6 +19,13 @@ public:
     /// For a file that takes work to make: it is made when it is first asked for.
     void add(const QString& path, Recipe recipe) { files_[path] = std::move(recipe); }
     void remove(const QString& path) { files_.erase(path); }
+    /// From now on the server says that the file has `size` bytes, and serves them: past its end the file repeats.
+    void overstate(const QString& path, qint64 size) { statedSizes_[path] = size; }
+    void stateTruly(const QString& path) { statedSizes_.erase(path); }
+    std::optional<qint64> statedSize(const QString& path) const {
+        const auto found = statedSizes_.find(path);
+        return found == statedSizes_.end() ? std::nullopt : std::optional(found->second);
+    }
 
     /// Null for a file that is not there.
     QByteArray* find(const QString& path) {
@@ -31,6 +39,7 @@ public:
 
 private:
     std::map<QString, std::variant<QByteArray, Recipe>> files_;
+    std::map<QString, qint64> statedSizes_;
 };
 
 } // namespace tendrel::standin

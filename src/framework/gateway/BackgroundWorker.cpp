@@ -77,6 +77,8 @@ BackgroundWorker::BackgroundWorker(StartupOptions options) : Mediator(NAME), opt
     on(LOGIN_SETTING_COMPLETE, announceLogin);
     for (const auto name : CARRIED_UP)
         onName(name, sendResult);
+    // A download's next chunk request waits, on the app's side, for the requests that came while one was out.
+    onName(CALL_BACK_COMMAND.name, sendResult);
     for (const auto name : PROGRESS)
         onName(name, sendProgress);
 }

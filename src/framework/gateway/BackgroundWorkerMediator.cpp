@@ -59,6 +59,7 @@ BackgroundWorkerMediator::BackgroundWorkerMediator(Facade& backFacade) : Mediato
     });
     handle(FILE_DOWNLOADED_CANCELED, [this] { endDownload(); });
     handle(DOWNLOAD_STOPED, [this] { stopDownload(); });
+    handle(CALL_BACK_COMMAND, [this](const RemoteFileLoadVO& download) { takeLink(download); });
 
     handle(REQUEST_QUIT, [this](const std::any& parameter) {
         quitParameter_ = parameter;
@@ -113,7 +114,7 @@ bool BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO re
     if (!request.intent)
         throw Error("A request must say whether it asks or changes: " + request.receiveNotification.text());
     const bool isSilent = request.type == SendCommandVO::SILENT;
-    if (isSilent && slot_.isBusy()) {
+    if (isSilent && !slot_.takesSilent()) {
         deliverReply(facade(), request, {.isEnd = true, .isErr = true, .type = DataResultVO::BUSY});
         return false;
     }
@@ -121,16 +122,22 @@ bool BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO re
         sendNotification(SILENT_SEND, request);
         return false;
     }
-    if ((slot_.request() && !slot_.isSilent()) || slot_.heldBackRequest())
+    const bool isWaitedFor = slot_.isSilent() || slot_.isDownloading();
+    if (!isSilent && ((slot_.request() && !isWaitedFor) || slot_.heldBackRequest()))
         return refuse(request);
 
     request.sendParameters = PackData::app.CmdIStr;
     sendNotification(isSilent ? Notification(SHOW_LOADING) : Notification(LOADING, true));
-    if (slot_.isSilent()) {
+    if (isSilent && slot_.isDownloading())
+        slot_.holdBackSilent(request);
+    else if (!isSilent && isWaitedFor)
         slot_.holdBackRequest(request);
-        return true;
-    }
+    else
+        put(name, request);
+    return true;
+}
 
+void BackgroundWorkerMediator::put(Topic<SendCommandVO> name, const SendCommandVO& request) {
     slot_.occupy(request);
     carryDown({name,
                {.receiveNotification = BG_SEND_COMPLETE,
@@ -139,7 +146,6 @@ bool BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO re
                 .sendParameters = request.sendParameters,
                 .sendEncode = request.sendEncode,
                 .rows = Rows::AsTheyCome}});
-    return true;
 }
 
 bool BackgroundWorkerMediator::refuse(const SendCommandVO& request) {
@@ -192,6 +198,10 @@ void BackgroundWorkerMediator::releaseHeldBack() {
     if (const auto request = slot_.releaseRequest()) {
         PackData::app.CmdIStr = request->sendParameters;
         sendNotification(SEND_11, *request);
+    } else if (const auto silent = slot_.releaseSilent()) {
+        put(SEND_1N, *silent);
+    } else if (const auto link = slot_.resume()) {
+        carryDown(*link);
     } else if (const auto download = slot_.releaseDownload()) {
         admitDownload(*download);
     }
@@ -199,13 +209,12 @@ void BackgroundWorkerMediator::releaseHeldBack() {
 
 void BackgroundWorkerMediator::admitDownload(const Notification& download) {
     sendNotification(LOADING, true);
-    if (slot_.isSilent()) {
+    if (slot_.isBusy()) {
+        // The one asked for last goes once what is out has ended.
         const auto replaced = slot_.releaseDownload();
         slot_.holdBackDownload(download);
         if (replaced)
             dropDownload(*replaced);
-    } else if (slot_.request()) {
-        dropDownload(download);
     } else {
         const auto& request = download.bodyAs<RemoteFileLoadVO>();
         downloadFailure_ = {request.failNotice, request};
@@ -214,16 +223,26 @@ void BackgroundWorkerMediator::admitDownload(const Notification& download) {
     }
 }
 
+void BackgroundWorkerMediator::takeLink(const RemoteFileLoadVO& download) {
+    const Notification link(REQUEST_FILE_DATA, download);
+    slot_.chain();
+    if (!slot_.waitsForPause())
+        return carryDown(link);
+    slot_.pause(link);
+    releaseHeldBack();
+}
+
 void BackgroundWorkerMediator::dropDownload(const Notification& download) {
     const auto& request = download.bodyAs<RemoteFileLoadVO>();
     const auto notice =
         std::visit([](const auto& each) { return QString::fromUtf8(each.name); }, request.completeNotice);
-    trace("忽略重复点击下载", slot_.request()->receiveNotification.text() + ' ' + notice);
+    const QString rival = slot_.request() ? slot_.request()->receiveNotification.text() : "downLoad";
+    trace("忽略重复点击下载", rival + ' ' + notice);
     sendNotification(request.failNotice, request);
 }
 
 void BackgroundWorkerMediator::endDownload(const Notification& sequel) {
-    slot_.free();
+    slot_.endDownload();
     downloadFailure_ = {};
     runtime().guard([&] { sendNotification(sequel); });
     releaseHeldBack();

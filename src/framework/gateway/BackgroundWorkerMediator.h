@@ -3,11 +3,12 @@
 #include "framework/gateway/GatewaySlot.h"
 #include "platform/messaging/Facade.h"
 #include "shared/records/LinkNotices.h"
+#include "shared/records/RemoteFileLoadVO.h"
 
 namespace tendrel {
 
 /// The app's side of the gateway between the two cores. It lets one request or download through at a time, and hands
-/// each package of the answer to whoever asked.
+/// each package of the answer to whoever asked. A download yields to the requests that wait between its chunk requests.
 class BackgroundWorkerMediator final : public Mediator {
 public:
     static constexpr auto NAME = "BackgroundWorkerMediator";
@@ -30,11 +31,14 @@ private:
     /// Whether it ended as usual.
     bool admit(Topic<SendCommandVO> name, SendCommandVO request);
     bool refuse(const SendCommandVO& request);
+    void put(Topic<SendCommandVO> name, const SendCommandVO& request);
     void deliver(DataResultVO package);
     void deliverEnd(DataResultVO package);
     void releaseHeldBack();
 
     void admitDownload(const Notification& download);
+    /// Between two chunk requests of the download: what waits goes first.
+    void takeLink(const RemoteFileLoadVO& download);
     void dropDownload(const Notification& download);
     void endDownload(const Notification& sequel = {});
     void stopDownload();

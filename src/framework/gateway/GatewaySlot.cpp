@@ -11,6 +11,11 @@ void GatewaySlot::occupy(SendCommandVO request) {
     publish();
 }
 
+void GatewaySlot::occupyForDownload() {
+    isChained_ = false;
+    occupy({.receiveNotification = DOWNLOAD});
+}
+
 void GatewaySlot::free() {
     sendVO_.reset();
     publish();
@@ -27,8 +32,38 @@ bool GatewaySlot::admitRow(const DataResultVO& row) {
     return !isRepeated || !sendVO_->doFilter;
 }
 
+void GatewaySlot::chain() {
+    isChained_ = true;
+    publish();
+}
+
+void GatewaySlot::pause(Notification link) {
+    pausedLink_ = std::move(link);
+    free();
+}
+
+std::optional<Notification> GatewaySlot::resume() {
+    auto link = std::exchange(pausedLink_, std::nullopt);
+    if (link)
+        occupy({.receiveNotification = DOWNLOAD});
+    return link;
+}
+
+void GatewaySlot::endDownload() {
+    pausedLink_.reset();
+    isChained_ = false;
+    if (isDownloading())
+        sendVO_.reset();
+    publish();
+}
+
 void GatewaySlot::holdBackRequest(SendCommandVO request) {
     nextSendVO_ = std::move(request);
+    publish();
+}
+
+void GatewaySlot::holdBackSilent(SendCommandVO request) {
+    nextSilentVO_ = std::move(request);
     publish();
 }
 
@@ -43,6 +78,12 @@ std::optional<SendCommandVO> GatewaySlot::releaseRequest() {
     return request;
 }
 
+std::optional<SendCommandVO> GatewaySlot::releaseSilent() {
+    auto request = std::exchange(nextSilentVO_, std::nullopt);
+    publish();
+    return request;
+}
+
 std::optional<Notification> GatewaySlot::releaseDownload() {
     auto download = std::exchange(nextSendCmd_, std::nullopt);
     publish();
@@ -50,7 +91,7 @@ std::optional<Notification> GatewaySlot::releaseDownload() {
 }
 
 void GatewaySlot::publish() const {
-    Global::isBusy = isBusy();
+    Global::isBusy = !takesSilent();
     Global::isBeating = isSilent();
 }
 

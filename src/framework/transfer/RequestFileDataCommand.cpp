@@ -82,7 +82,9 @@ qint64 resumeOffset(const Download& download, const QString& tempFile) {
 } // namespace
 
 void RequestFileDataCommand::execute(RemoteFileLoadVO download, const QString& type) {
-    facade().registerCommand<RequestFileDataCommand>(CoreConst::CALL_BACK_COMMAND);
+    // What has come stays in the temp file, for a later request to resume from.
+    if (download.requester && !download.requester->isAlive())
+        return sendNotification(CoreConst::DOWNLOAD_STOPED);
     download.isHttpErr |= type == StaticFileMediator::MISSED;
     if (prefersHttp(download)) {
         return sendNotification(StaticFileMediator::LOAD_FILE, {.remotePath = download.remotePath,

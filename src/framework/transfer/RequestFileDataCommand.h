@@ -5,7 +5,8 @@
 
 namespace tendrel {
 
-/// Asks the server for a download's next chunks, or hands music and videos to the HTTP route.
+/// Asks the server for a download's next chunks, or hands music and videos to the HTTP route. The gateway runs it for
+/// each chunk request of a download: the writer's call for the next one passes the gateway first.
 class RequestFileDataCommand final : public Command {
 public:
     void execute(RemoteFileLoadVO download, const QString& type);

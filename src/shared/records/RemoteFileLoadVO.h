@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/messaging/Topic.h"
+#include "platform/runtime/Owner.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace tendrel {
@@ -25,6 +27,9 @@ struct RemoteFileLoadVO {
     std::variant<Topic<RemoteFileLoadVO>, Notification> completeNotice;
     /// Sent instead when the download is refused, dropped or stopped. That may be before the request's send returns.
     Topic<RemoteFileLoadVO> failNotice;
+    /// Once this has ended, the download asks for no further chunk and stops, as if cut off; without it, the download
+    /// runs to its end.
+    std::optional<Lifetime> requester;
     std::shared_ptr<UpdateListItemVO> updateVO; ///< The file-list entry, for an update download.
     QString downType = DEFAULT;
     bool sign = true;

@@ -69,7 +69,9 @@ public:
     /// The bytes asked for per download chunk, as decimal text.
     static QString packSizeB();
 
-    static inline bool isBusy = false;    ///< The gateway's slot is taken, or something is held back.
+    /// A silent request would be turned away: the gateway's slot is taken, or something is held back. A download over
+    /// the link takes one for its next pause between two chunk requests.
+    static inline bool isBusy = false;
     static inline bool isBeating = false; ///< A silent request holds that slot.
     static inline int sendCnt = 0;        ///< Requests and logins since the app last went to the background.
     static inline bool use3G = false;

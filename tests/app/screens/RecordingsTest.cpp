@@ -172,6 +172,27 @@ TEST_F(Recordings, ShowOnlyTheTextOfTheRecordingTappedLast) {
     EXPECT_FALSE(parent.shows("text of 11"));
 }
 
+TEST_F(Recordings, PlayTheOneTappedLastOnceTheDownloadThatIsOutHasEnded) {
+    const QString first = LATEST;
+    const QString last = "/home/vqrt/userdata/1001/R3102-13.amr";
+    openWith({first, last});
+    server.hold(CmdStr::DOWN_USER_FILE);
+    parent.tap(first).advance(1s);
+    parent.tap(last).advance(2s);
+    EXPECT_THAT(server.requests(CmdStr::DOWN_USER_FILE), SizeIs(1));
+
+    server.release(CmdStr::DOWN_USER_FILE);
+    parent.advance(1s);
+    QStringList fetched;
+    for (const auto& request : server.requests(CmdStr::DOWN_USER_FILE))
+        fetched.append(request.text(1));
+    EXPECT_EQ(fetched.first(), first);
+    EXPECT_EQ(fetched.last(), last);
+    EXPECT_THAT(played(), ElementsAre("R3102-13.amr"));
+    EXPECT_THAT(server.requests(TEXT), SizeIs(1));
+    EXPECT_EQ(server.lastParameters(TEXT).value(2), "3102");
+}
+
 TEST_F(Recordings, AreNeitherFetchedNorPlayedFromOutsideTheirFolder) {
     ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/promise/kept.amr"), ""));
     ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/R1-1.amr"), *server.files().find(LATEST)));

@@ -1,8 +1,11 @@
 #include "framework/link/Conversation.h"
 #include "framework/link/Packet.h"
+#include "platform/io/Files.h"
+#include "shared/names/CmdStr.h"
 #include "shared/records/RecordVO.h"
 #include "shared/records/RemoteFileLoadVO.h"
 #include "shared/state/Global.h"
+#include "support/TestDownloads.h"
 
 namespace tendrel {
 namespace {
@@ -20,14 +23,31 @@ TEST_F(Gateway, RefusesASecondRequestButQueuesAnEssentialOne) {
     ask(FIRST, {ROWS});
     ask(SECOND, {ECHO, "refused"});
     EXPECT_THAT(second, ElementsAre("lost"));
-    download("ignored");
     ask(THIRD, {ECHO, "essential"}, {.essential = true});
     device.advance(500ms);
     EXPECT_EQ(first, allRows);
     EXPECT_THAT(second, ElementsAre("lost"));
-    EXPECT_THAT(downloads, IsEmpty());
     EXPECT_THAT(third, ElementsAre("essential", "end"));
     EXPECT_FALSE(Global::isBusy);
+}
+
+TEST_F(Gateway, SendsTheDownloadAskedForLastOnceWhatIsOutHasEnded) {
+    server.hold(ECHO);
+    ask(FIRST, {ECHO, "out"});
+    download("replaced");
+    download("last");
+    EXPECT_THAT(downloads, IsEmpty());
+    server.release(ECHO);
+    device.settle();
+    EXPECT_THAT(first, ElementsAre("out", "end"));
+    ASSERT_THAT(downloads, SizeIs(1));
+    EXPECT_EQ(downloads[0].remotePath, "last");
+
+    download("behind a download");
+    EXPECT_THAT(downloads, SizeIs(1));
+    core.sendNotification(CoreConst::FILE_DOWNLOADED_CANCELED);
+    ASSERT_THAT(downloads, SizeIs(2));
+    EXPECT_EQ(downloads[1].remotePath, "behind a download");
 }
 
 TEST_F(Gateway, TakesTheNextRequestFromTheHandlerOfAnEnd) {
@@ -142,6 +162,67 @@ TEST_F(Gateway, GrantsAQuitOnceWhatIsInFlightHasStopped) {
     EXPECT_EQ(cancels, 1);
     background.sendNotification(CoreConst::DOWNLOAD_STOPED);
     EXPECT_EQ(grants, 2);
+}
+
+/// A download that would run for ever, whose chunk requests the server answers one at a time, as the test lets it.
+struct SharedLink : TestDownloads {
+    static constexpr auto CHUNKS = CmdStr::DOWN_USER_FILE;
+    static constexpr auto ECHO = Conversation::ECHO;
+    static constexpr auto REMOTE = "/home/vqrt/userdata/1001/R1-1.amr";
+    static constexpr qint64 FIFTY_GIB = qint64(50) << 30;
+
+    SharedLink() {
+        // Room for what the server states, so that the download runs until its screen has gone.
+        device.freeBytes = 2 * FIFTY_GIB;
+        server.on(ECHO, [](const standin::Request& request) { return Answer::rows({{request.text(1)}}); });
+        server.files().add(REMOTE, content(10'000));
+        server.files().overstate(REMOTE, FIFTY_GIB);
+        server.onRequest = [this](const standin::Request& request) {
+            if (request.command() == CHUNKS)
+                server.hold(CHUNKS);
+        };
+        download({.remotePath = REMOTE,
+                  .localPath = "ovu/promise/R1-1.amr",
+                  .requester = screen.lifetime(),
+                  .downType = RemoteFileLoadVO::USER_FILE});
+    }
+
+    void answerOneChunkRequest() {
+        server.release(CHUNKS);
+        device.settle();
+    }
+    void ask(Topic<DataResultVO> replyTo, const QString& text, unsigned type = SendCommandVO::NORMAL) {
+        sendRequest(screen, Intent::Ask, replyTo, {ECHO, text}, {.type = type});
+    }
+
+    Scope screen;
+    QStringList& first = answer(Conversation::FIRST);
+    QStringList& second = answer(Conversation::SECOND);
+};
+
+TEST_F(SharedLink, AnswersTheScreensBetweenTwoChunkRequestsAndEndsTheDownloadWhenTheyHaveGone) {
+    ask(Conversation::FIRST, "asked");
+    ask(Conversation::SECOND, "queued", SendCommandVO::QUEUE_SCREEN);
+    device.advance(500ms);
+    EXPECT_THAT(server.commands(), ElementsAre(CHUNKS));
+
+    answerOneChunkRequest();
+    EXPECT_THAT(first, ElementsAre("asked", "end"));
+    EXPECT_THAT(server.commands(), ElementsAre(CHUNKS, ECHO, CHUNKS));
+    // The queue tries again after its pause, and the download goes on meanwhile.
+    answerOneChunkRequest();
+    device.advance(500ms);
+    EXPECT_THAT(server.commands(), ElementsAre(CHUNKS, ECHO, CHUNKS, CHUNKS));
+    answerOneChunkRequest();
+    EXPECT_THAT(second, ElementsAre("queued", "end"));
+    EXPECT_THAT(server.commands(), ElementsAre(CHUNKS, ECHO, CHUNKS, CHUNKS, ECHO, CHUNKS));
+
+    screen.clear();
+    answerOneChunkRequest();
+    EXPECT_THAT(server.requests(CHUNKS), SizeIs(4));
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(Global::isBusy);
+    EXPECT_EQ(fileSize(inStorage("ovu/promise/R1-1.amr.000.tmp")), 4 * 3 * 16'084);
 }
 
 } // namespace

@@ -322,7 +322,7 @@ TEST_F(Download, FailsWhenTheServerFallsBelowTheLeastRate) {
     });
     server.hold(COMMAND);
     fetch();
-    for (int exchange = 0; exchange < 10 && Global::isBusy; ++exchange) {
+    for (int exchange = 0; exchange < 10 && done == 0 && failed == 0; ++exchange) {
         device.advance(10s);
         server.release(COMMAND);
         server.hold(COMMAND);

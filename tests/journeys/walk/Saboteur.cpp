@@ -42,6 +42,12 @@ constexpr auto NEWER_BUILD = "9999";
 /// How the server turns down a login now and then; "M10" would end the app by design.
 constexpr auto LOGIN_REFUSAL = "M05";
 
+/// What the server says of a recording whose size it overstates; it serves every chunk of it, at a slow link's pace.
+constexpr qint64 OVERSTATED_SIZE = qint64(50) << 30;
+constexpr Duration OVERSTATED_PACE = 500ms;
+/// The share of recordings whose size is overstated while the server misbehaves: a walk fetches only a few.
+constexpr int OVERSTATED_SHARE = 40;
+
 /// The longest is beyond the app's patience.
 constexpr std::array<Duration, 6> DELAYS{20ms, 200ms, 700ms, 1500ms, 4s, 40s};
 
@@ -101,6 +107,9 @@ void Saboteur::watch(const QString& command) {
         if (isVersionCheck(request) && dice_.percent(percent_))
             return offerUpdate();
         const Answer answer = carryOut(request);
+        // A recording that is said to be far larger than it is comes truly, chunk by chunk, for as long as it is asked.
+        if (isOverstated(request))
+            return answer;
         return dice_.percent(percent_) ? spoil(answer) : answer;
     });
 }
@@ -120,8 +129,26 @@ void Saboteur::receive(const standin::Request& request) {
         refuseLoginsNow(request);
     breakIfDue(request.command());
     watch(request.command());
+    if (request.command() == CmdStr::DOWN_USER_FILE)
+        overstateIfChosen(request.text(1));
     if (dice_.percent(percent_))
         delay(request.command());
+}
+
+bool Saboteur::isOverstated(const standin::Request& request) const {
+    return request.command() == CmdStr::DOWN_USER_FILE && overstated_.contains(request.text(1));
+}
+
+void Saboteur::overstateIfChosen(const QString& recording) {
+    if (!overstated_.contains(recording) && percent_ > 0 && dice_.percent(OVERSTATED_SHARE)) {
+        overstated_.insert(recording);
+        server_.files().overstate(recording, OVERSTATED_SIZE);
+        note_(QString("is told that %1 has %2 bytes").arg(recording).arg(OVERSTATED_SIZE));
+    }
+    if (!overstated_.contains(recording))
+        return;
+    server_.hold(CmdStr::DOWN_USER_FILE);
+    runtime().setTimeout(*this, OVERSTATED_PACE, [this] { server_.release(CmdStr::DOWN_USER_FILE); });
 }
 
 void Saboteur::refuseLoginsNow(const standin::Request& login) {

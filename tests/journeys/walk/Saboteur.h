@@ -8,8 +8,8 @@
 
 namespace tendrel::walk {
 
-/// Makes the stand-in delay, split, drop and refuse its answers and logins, fill them with absurd fields, and offer
-/// updates whose package trickles.
+/// Makes the stand-in delay, split, drop and refuse its answers and logins, fill them with absurd fields, offer updates
+/// whose package trickles, and overstate the size of recordings.
 class Saboteur final : public virtual Owner {
 public:
     /// It spoils about `percent` of the answers, and tells `note` of each request and what becomes of it.
@@ -18,7 +18,8 @@ public:
 
     /// Closes the connections and refuses new ones for that long.
     void cutOff(Duration time);
-    /// From now on the server is there, and answers at once and truly, but for the command broken for good.
+    /// From now on the server is there, and answers at once and truly, but for the command broken for good and the
+    /// recordings whose size it overstates.
     void relent();
     /// The command that the app asks for as its `nth` will fail in one way on every send, from then on.
     void breakForGood(int nth);
@@ -33,6 +34,9 @@ private:
     void delay(const QString& command);
     static bool isVersionCheck(const standin::Request& request);
     standin::Answer offerUpdate();
+    /// Now and then the server says that the recording is far larger than it is, and then serves it without end.
+    void overstateIfChosen(const QString& recording);
+    bool isOverstated(const standin::Request& request) const;
     standin::Answer spoil(standin::Answer answer);
     void bendFields(standin::Answer& answer);
     void bendRows(standin::Answer& answer);
@@ -42,6 +46,7 @@ private:
     int percent_;
     std::function<void(const QString&)> note_;
     std::set<QString> watched_;
+    std::set<QString> overstated_;
     int commandsUntilBroken_ = 0;
     QString broken_;
     Subscription outage_;

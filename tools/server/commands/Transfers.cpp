@@ -22,27 +22,40 @@ QByteArray digits(qint64 number) {
     return {text.data(), end - text.data()};
 }
 
+/// The bytes of a file that is said to be longer than it is, which repeats past its end.
+QByteArray repeated(const QByteArray& file, qint64 offset, qsizetype length) {
+    QByteArray bytes(length, '\0');
+    if (!file.isEmpty())
+        for (qsizetype i = 0; i < length; ++i)
+            bytes[i] = file[qsizetype((offset + i) % file.size())];
+    return bytes;
+}
+
 /// Every download command ends with the path, the offset and the chunk size.
 Answer download(FileTable& files, const Request& request) {
     const auto last = request.fields.size() - 1;
-    const auto* file = files.find(request.text(last - 2));
+    const auto path = request.text(last - 2);
+    const auto* file = files.find(path);
     if (!file)
         return Answer::error("文件不存在");
-    qsizetype offset = request.integer(last - 1);
+    qint64 offset = request.text(last - 1).toLongLong();
     const int chunkSize = request.integer(last);
     if (offset < 0 || chunkSize <= 0 || chunkSize > MAX_CHUNK)
         return Answer::error("参数错误");
 
+    const qint64 size = files.statedSize(path).value_or(file->size());
     std::vector<Fields> chunks;
     chunks.reserve(CHUNKS_PER_REQUEST);
-    while (offset < file->size() && chunks.size() < CHUNKS_PER_REQUEST) {
-        // Not a copy: the answer goes out before anything can change the file.
-        const auto chunk =
-            QByteArray::fromRawData(file->constData() + offset, std::min<qsizetype>(chunkSize, file->size() - offset));
+    while (offset < size && chunks.size() < CHUNKS_PER_REQUEST) {
+        const auto length = qsizetype(std::min<qint64>(chunkSize, size - offset));
+        const auto chunk = offset + length <= file->size()
+                               // Not a copy: the answer goes out before anything can change the file.
+                               ? QByteArray::fromRawData(file->constData() + offset, length)
+                               : repeated(*file, offset, length);
         offset += chunk.size();
-        chunks.push_back({digits(file->size()), digits(offset), digits(chunk.size()), chunk});
+        chunks.push_back({digits(size), digits(offset), digits(chunk.size()), chunk});
     }
-    auto answer = Answer::rows(std::move(chunks), {digits(file->size()), digits(offset)});
+    auto answer = Answer::rows(std::move(chunks), {digits(size), digits(offset)});
     answer.batchSize = 0;
     return answer;
 }

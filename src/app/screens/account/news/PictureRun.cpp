@@ -59,7 +59,8 @@ void PictureRun::continueFrom(qsizetype index) {
     Facade::core().sendNotification(CoreConst::REMOTE_FILE_LOAD, {.remotePath = path,
                                                                   .localPath = localPathOf(path),
                                                                   .completeNotice = Notification(ARRIVED, path),
-                                                                  .failNotice = FAILED});
+                                                                  .failNotice = FAILED,
+                                                                  .requester = lifetime()});
 }
 
 void PictureRun::takeArrival(const QString& serverPath) {

@@ -66,6 +66,9 @@ private:
     ListCollection<Recording> recordings_;
     /// The recording tapped last: only its download opens it, and only its text is heard.
     QString tapped_;
+    /// The download of the recording tapped last. One tapped before stops at its next chunk request, and so does this
+    /// one when the screen goes: what came stays for a later tap to resume from.
+    Scope download_;
     Scope textQuestion_;
     PullToRefreshNewList<Recording>* list_ = nullptr;
     EmptyHint* hint_ = nullptr;
@@ -84,6 +87,7 @@ void OralListScreen::initialize() {
 void OralListScreen::onDispose() {
     // First, as the next screen decides about the tab bar.
     drawerClosing_.cancel();
+    download_.clear();
     textQuestion_.clear();
     if (panel_ && MyTools::drawers)
         MyTools::drawers->removeDrawer(TEXT_SIDE);
@@ -140,12 +144,14 @@ void OralListScreen::fetchAndOpen(const QString& path) {
     tapped_ = path;
     // The text of the recording tapped before would show under this one.
     textQuestion_.clear();
+    download_.clear();
     if (storedCopy(path))
         open(path);
     else if (const auto copy = localCopyPath(path))
         sendNotification(CoreConst::REMOTE_FILE_LOAD, {.remotePath = path,
                                                        .localPath = *copy,
                                                        .completeNotice = Notification(DOWN_ORAL_FILE, path),
+                                                       .requester = download_.lifetime(),
                                                        .downType = RemoteFileLoadVO::USER_FILE});
 }
 
