@@ -16,6 +16,7 @@ using standin::Answer;
 constexpr auto LIST = TendrelCmdStr::QUI_USER_AMR_FILE;
 constexpr auto TEXT = CmdStr::GET_YYOralByIdV2;
 constexpr auto LATEST = "/home/vqrt/userdata/1001/R3101-14.amr";
+constexpr auto NOT_FETCHED = "录音下载失败，请稍后再试";
 
 struct Recordings : AppTest {
     Recordings() { parent.signIn(); }
@@ -191,6 +192,18 @@ TEST_F(Recordings, PlayTheOneTappedLastOnceTheDownloadThatIsOutHasEnded) {
     EXPECT_THAT(played(), ElementsAre("R3102-13.amr"));
     EXPECT_THAT(server.requests(TEXT), SizeIs(1));
     EXPECT_EQ(server.lastParameters(TEXT).value(2), "3102");
+    // The one tapped first was stopped, not lost: there is nothing to tell.
+    EXPECT_THAT(parent.toasts(), Not(Contains(NOT_FETCHED)));
+}
+
+TEST_F(Recordings, SayWhenTheRecordingTappedCannotBeFetched) {
+    // Far more than the phone holds: the download ends before its first byte is written.
+    server.files().overstate(LATEST, qint64(50) << 30);
+    open();
+    tapFirstRow();
+    EXPECT_THAT(parent.toasts(), Contains(NOT_FETCHED));
+    EXPECT_THAT(played(), IsEmpty());
+    EXPECT_FALSE(Global::isBusy);
 }
 
 TEST_F(Recordings, AreNeitherFetchedNorPlayedFromOutsideTheirFolder) {

@@ -42,6 +42,7 @@ public:
         on(GET_ORAL_LIST, &OralListScreen::showList);
         on(CLICK, &OralListScreen::fetchAndOpen);
         on(DOWN_ORAL_FILE, &OralListScreen::open);
+        on(DOWN_ORAL_FAILED, &OralListScreen::sayNotFetched);
         on(GET_ORAL_DATA, &OralListScreen::showText);
     }
 
@@ -51,6 +52,7 @@ private:
     // Both carry the path on the server.
     static constexpr Topic<QString> CLICK{"OralListScreenCLICK"};
     static constexpr Topic<QString> DOWN_ORAL_FILE{"OralListScreenDownOralFile"};
+    static constexpr Topic<RemoteFileLoadVO> DOWN_ORAL_FAILED{"OralListScreenDownOralFailed"};
 
     void initialize() override;
     void onDispose() override;
@@ -61,6 +63,7 @@ private:
     void showList(const Reply& reply);
     void fetchAndOpen(const QString& path);
     void open(const QString& path);
+    void sayNotFetched(const RemoteFileLoadVO& download);
     void showText(const Reply& reply);
 
     ListCollection<Recording> recordings_;
@@ -151,6 +154,7 @@ void OralListScreen::fetchAndOpen(const QString& path) {
         sendNotification(CoreConst::REMOTE_FILE_LOAD, {.remotePath = path,
                                                        .localPath = *copy,
                                                        .completeNotice = Notification(DOWN_ORAL_FILE, path),
+                                                       .failNotice = DOWN_ORAL_FAILED,
                                                        .requester = download_.lifetime(),
                                                        .downType = RemoteFileLoadVO::USER_FILE});
 }
@@ -166,6 +170,12 @@ void OralListScreen::open(const QString& path) {
     IOSAmrExtension::getInstance()->stopAmr();
     if (const auto file = storedCopy(path))
         AMRMedia::getInstance()->playAMR(*file);
+}
+
+void OralListScreen::sayNotFetched(const RemoteFileLoadVO& download) {
+    // One that a later tap stopped or replaced was not asked for any more.
+    if (download.requester && download.requester->isAlive())
+        toast("录音下载失败，请稍后再试");
 }
 
 void OralListScreen::showText(const Reply& reply) {
