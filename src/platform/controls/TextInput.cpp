@@ -165,6 +165,13 @@ void TextInput::onDispose() {
     hint_.reset();
 }
 
+void TextInput::itemChange(ItemChange change, const ItemChangeData& data) {
+    Control::itemChange(change, data);
+    // The word stands on the overlay, so it would stay over whatever took the hidden field's place.
+    if ((change == ItemVisibleHasChanged && !data.boolValue) || (change == ItemSceneChange && !data.window))
+        hint_.reset();
+}
+
 void TextInput::setEditable(bool editable) {
     editor_->setProperty("readOnly", !editable);
     editor_->setProperty("color", editable ? Palette::TEXT : Palette::MUTED_TEXT);

@@ -67,6 +67,7 @@ protected:
     Label& promptLabel() const { return *prompt_; }
     void draw() override;
     void onDispose() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     bool isComposing() const;

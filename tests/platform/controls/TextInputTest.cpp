@@ -109,6 +109,25 @@ TEST_F(TextInputs, FitWhatIsPastedIntoTheRoomThatIsLeftWhereTheCursorStands) {
     EXPECT_THAT(hints(), ElementsAre("已略去表情符号：无法发送"));
 }
 
+TEST_F(TextInputs, TakeTheirWordAwayWithThemWhenTheyAreHidden) {
+    auto& panel = root.add<Sprite>();
+    auto& from = panel.add<TextInput>(TextInputOptions{.maxChars = 8, .takes = Takes::Digits});
+    from.setSize(200, 40);
+    from.setPosition(60, 300);
+    tap(from).paste("2026-12-01");
+    EXPECT_EQ(from.text(), "20261201");
+    EXPECT_THAT(hints(), ElementsAre("已略去“-”：只能输入数字"));
+
+    // As when a query panel gives way to its chart.
+    panel.setVisible(false);
+    EXPECT_THAT(hints(), IsEmpty());
+    panel.setVisible(true);
+    tap(from).type("-");
+    EXPECT_THAT(hints(), SizeIs(1));
+    panel.removeFromParent();
+    EXPECT_THAT(hints(), IsEmpty());
+}
+
 TEST_F(TextInputs, SayWhenTheyCutAValueFromElsewhereUntilItIsEdited) {
     auto& balance = field({.maxChars = 30});
     balance.setText(QString(40, '7'));
