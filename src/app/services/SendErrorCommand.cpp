@@ -13,7 +13,7 @@ void SendErrorCommand::execute(const QString& error) {
     const Fields report{CmdStr::Send_FAQ_Info, child.operId, "parent Error",
                         reportText({child.operId, child.operCode}, error)};
     // Sending what cannot be sent would raise the next error to report.
-    if (fitsPacket(encodeFields(report)))
+    if (fitsPacket(report))
         sendRequest(Intent::Change, CoreConst::REC_ERR_INFOR, report);
 }
 

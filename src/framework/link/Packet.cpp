@@ -84,6 +84,17 @@ bool fitsPacket(const QByteArrayList& fields) {
     return fields.isEmpty() || (fields.size() <= BYTE_MAX && std::all_of(fields.begin(), fields.end() - 1, isShort));
 }
 
+bool fitsPacket(const Fields& fields, const QString& lastEncoding) {
+    if (fields.size() > BYTE_MAX)
+        return false;
+    // All but the last travel in GBK, which spends at most two bytes on a UTF-16 unit.
+    const bool isSurelyShort =
+        fields.isEmpty() || std::all_of(fields.begin(), fields.end() - 1, [](const Field& field) {
+            return field.isBytes() ? isShort(field.bytes()) : field.text().size() * 2 <= BYTE_MAX;
+        });
+    return isSurelyShort || fitsPacket(encodeFields(fields, lastEncoding));
+}
+
 QByteArray encodePacket(const PackHead& head, const QByteArrayList& fields, const Mask& mask) {
     QByteArray packet;
     appendPacket(packet, head, fields, mask);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Error.h"
+#include "shared/records/Field.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -71,6 +72,9 @@ struct PacketTooBig : Error {
 
 /// At most 255 fields, of which only the last may be longer than 255 bytes.
 bool fitsPacket(const QByteArrayList& fields);
+/// The same for fields as they are sent, the last in `lastEncoding`. Every chunk request asks this, so the fields are
+/// encoded only where their length alone cannot tell.
+bool fitsPacket(const Fields& fields, const QString& lastEncoding = CN_GB);
 
 /// The whole packet as it travels; `head.dwDataLen` is worked out here. Throws `PacketTooBig`.
 QByteArray encodePacket(const PackHead& head, const QByteArrayList& fields, const Mask& mask);

@@ -57,8 +57,8 @@ bool isSendable(Facade& core, const SendCommandVO& request) {
     const char* const fault =
         !canEncodeFields(request.sendParameters, request.sendEncode) || hasHiddenControls(request.sendParameters)
             ? "不能发送的字符"
-        : !fitsPacket(encodeFields(request.sendParameters, request.sendEncode)) ? "数据过大，不能发送"
-                                                                                : nullptr;
+        : !fitsPacket(request.sendParameters, request.sendEncode) ? "数据过大，不能发送"
+                                                                  : nullptr;
     if (!fault)
         return true;
     trace(fault, request.command());

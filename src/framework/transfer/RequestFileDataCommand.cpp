@@ -105,7 +105,7 @@ void RequestFileDataCommand::execute(RemoteFileLoadVO download, const QString& t
     fields.reserve(fields.size() + 2);
     fields << offset << Global::packSizeB();
     // The path comes from the server, and one that no packet can carry fails this download, not the app.
-    if (!fitsPacket(encodeFields(fields))) {
+    if (!fitsPacket(fields)) {
         trace("too long to ask for", download.remotePath.left(TRACED_PATH));
         return sendNotification(CoreConst::DOWNLOAD_STOPED);
     }
