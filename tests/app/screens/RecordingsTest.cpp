@@ -200,10 +200,12 @@ TEST_F(Recordings, SayWhenTheRecordingTappedCannotBeFetched) {
     // Far more than the phone holds: the download ends before its first byte is written.
     server.files().overstate(LATEST, qint64(50) << 30);
     open();
-    tapFirstRow();
-    EXPECT_THAT(parent.toasts(), Contains(NOT_FETCHED));
-    EXPECT_THAT(played(), IsEmpty());
-    EXPECT_FALSE(Global::isBusy);
+    for (int tap = 1; tap <= 2; ++tap) {
+        tapFirstRow();
+        EXPECT_THAT(parent.toasts(), Contains(NOT_FETCHED));
+        EXPECT_THAT(played(), IsEmpty());
+        EXPECT_FALSE(Global::isBusy);
+    }
 }
 
 TEST_F(Recordings, AreNeitherFetchedNorPlayedFromOutsideTheirFolder) {

@@ -255,25 +255,32 @@ TEST_F(Connection, GivesUpAnAnswerThatTricklesAtItsBoundInTimeAndGoesOn) {
     expectToGoOnWithoutResending(ROWS);
 }
 
-TEST_F(Connection, GivesUpADownloadAnswerThatTricklesBelowItsLeastRateAndGoesOn) {
+TEST_F(Connection, GivesUpADownloadAnswerThatTricklesBelowItsLeastRateAndGoesOnEveryTime) {
     const auto& packages = record(THIRD, background);
-    server.failNext(ROWS, Fault::TricklesBytes);
-    sendBackgroundRequest(Intent::Ask, THIRD, {ROWS}, streamed({.encode = SendCommandVO::AS_BYTES}));
-    // A few bytes each time, always inside the wait between bytes, and far below the least rate.
-    constexpr Duration PAUSE = Exchange::DATA_TIMEOUT - 5s;
-    Duration waited = 0s;
-    for (; waited + PAUSE < LeastRate::WINDOW; waited += PAUSE) {
-        device.advance(PAUSE);
-        server.trickle();
-    }
-    device.settle();
+    const int& surrenders = count(CoreConst::NETWORK_DISABLE);
     const auto isLost = [&] { return !packages.empty() && Reply(packages.back()).outcome() == Outcome::Lost; };
-    EXPECT_FALSE(isLost());
-    device.advance(LeastRate::WINDOW - waited);
-    server.trickle();
-    device.settle();
-    EXPECT_TRUE(isLost());
-    expectToGoOnWithoutResending(ROWS);
+    server.failAlways(ROWS, Fault::TricklesBytes);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        server.forgetRequests();
+        const auto before = packages.size();
+        sendBackgroundRequest(Intent::Ask, THIRD, {ROWS}, streamed({.encode = SendCommandVO::AS_BYTES}));
+        // A few bytes each time, always inside the wait between bytes, and far below the least rate.
+        constexpr Duration PAUSE = Exchange::DATA_TIMEOUT - 5s;
+        Duration waited = 0s;
+        for (; waited + PAUSE < LeastRate::WINDOW; waited += PAUSE) {
+            device.advance(PAUSE);
+            server.trickle();
+        }
+        device.settle();
+        EXPECT_FALSE(packages.size() > before && isLost());
+        device.advance(LeastRate::WINDOW - waited);
+        server.trickle();
+        device.settle();
+        EXPECT_TRUE(packages.size() > before && isLost());
+        expectToGoOnWithoutResending(ROWS);
+    }
+    EXPECT_EQ(surrenders, 0);
 }
 
 TEST_F(Connection, EndsEachRequestOnceAndGoesOnWhenTheServerRepeatsAnAnswersFaultEveryTime) {
