@@ -17,6 +17,16 @@ bool makeFolderFor(const QString& path) {
     return QFileInfo(path).dir().mkpath(".");
 }
 
+/// Puts the new file in the old one's place only when all of it was written. QSaveFile by itself puts in place a file
+/// whose last buffered bytes found no room, so a full disk would leave a short or empty file.
+bool commitWhole(QSaveFile& file) {
+    if (!file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 /// The steps of `relative` that lead somewhere, joined by single slashes; nothing if one of them leads upwards.
 std::optional<QString> stepsInside(const QString& relative) {
     // One pass over the path, which each chunk of a download asks for.
@@ -79,7 +89,7 @@ std::optional<QByteArray> readFile(const QString& path) {
 bool writeFile(const QString& path, QByteArrayView content) {
     QSaveFile file(path);
     return makeFolderFor(path) && file.open(QIODevice::WriteOnly) &&
-           file.write(content.data(), content.size()) == content.size() && file.commit();
+           file.write(content.data(), content.size()) == content.size() && commitWhole(file);
 }
 
 bool appendToFile(const QString& path, QByteArrayView content) {
@@ -108,7 +118,7 @@ bool copyFile(const QString& from, const QString& to, QString* failure) {
         if (target.write(block) != block.size())
             return fail(target.errorString());
     }
-    return target.commit() || fail(target.errorString());
+    return commitWhole(target) || fail(target.errorString());
 }
 
 bool moveFile(const QString& from, const QString& to) {

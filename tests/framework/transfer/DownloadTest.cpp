@@ -9,11 +9,8 @@
 #include "shared/names/WorldConst.h"
 #include "shared/records/AlertVo.h"
 #include "shared/state/Global.h"
+#include "support/FullDisk.h"
 #include "support/TestDownloads.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace tendrel {
 namespace {
@@ -56,13 +53,8 @@ struct Download : TestDownloads {
 
     /// As if the disk were full beyond that size.
     void fetchWithRoomFor(rlim_t room) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit unlimited{};
-        getrlimit(RLIMIT_FSIZE, &unlimited);
-        const rlimit full{room, unlimited.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
+        const FullDisk full(room);
         fetch();
-        setrlimit(RLIMIT_FSIZE, &unlimited);
     }
 
     /// Checks the outcome, and clears the way for the next case.

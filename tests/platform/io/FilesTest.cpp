@@ -2,6 +2,7 @@
 
 #include "platform/io/BackgroundJob.h"
 #include "platform/io/FileStream.h"
+#include "support/FullDisk.h"
 #include "support/TestRuntime.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,24 @@ TEST_F(Files, ARewriteNeverTouchesTheOldContent) {
     EXPECT_EQ(reader.readRest(), "old");
     EXPECT_EQ(readFile(at("a/b/settings")), "new");
     EXPECT_THAT(filesBelow(at("a")), ElementsAre("b/settings"));
+}
+
+TEST_F(Files, ARewriteOrCopyThatFindsTheDiskFullKeepsTheOldContentWhole) {
+    // Small files are written from a buffer, large ones straight through; either may find no room at the end.
+    for (const qsizetype size : {163, 16 * 1024 + 1, 300'000}) {
+        SCOPED_TRACE(size);
+        const QByteArray old = "old settings";
+        const QByteArray replacement(size, 'n');
+        writeFile(at("settings"), old);
+        writeFile(at("source"), replacement);
+        for (const rlim_t room : {rlim_t(0), rlim_t(size - 1)}) {
+            const FullDisk full(room);
+            EXPECT_FALSE(writeFile(at("settings"), replacement));
+            EXPECT_FALSE(copyFile(at("source"), at("settings")));
+        }
+        EXPECT_EQ(readFile(at("settings")), old);
+        EXPECT_THAT(filesBelow(at("")), UnorderedElementsAre("settings", "source"));
+    }
 }
 
 TEST_F(Files, AMoveReplacesItsTargetUnlessItFails) {
