@@ -1,6 +1,7 @@
 #include "framework/filesync/UpdateProxy.h"
 #include "framework/switching/PrepareViewProxy.h"
 #include "framework/switching/ScreenBaseMediator.h"
+#include "framework/transfer/ChunkFile.h"
 #include "framework/transfer/DownloadBounds.h"
 #include "platform/io/Files.h"
 #include "shared/names/CmdStr.h"
@@ -168,6 +169,20 @@ TEST_F(Download, ResumesFromWhatAnEarlierRunLeft) {
     }
 }
 
+TEST_F(Download, ResumesWhatItsOwnEarlierRunLeftUnderTheTotalThatItNoted) {
+    server.failAlways(COMMAND, Fault::Close, 2);
+    fetch();
+    device.advance(2min);
+    expectStopped();
+    EXPECT_EQ(fileSize(inStorage(TEMP)), 2 * CHUNK);
+
+    server.mend(COMMAND);
+    server.forgetRequests();
+    fetch();
+    EXPECT_THAT(askedOffsets(), AllOf(Not(IsEmpty()), Not(Contains(0))));
+    expectArrived();
+}
+
 TEST_F(Download, StartsAgainWhenTheTempFileIsGoneOrLongerThanTheFile) {
     download({.remotePath = REMOTE, .localPath = LOCAL, .position = 5'000});
     EXPECT_EQ(askedOffsets().value(0), 0);
@@ -304,6 +319,30 @@ TEST_F(Download, FailsWhenTheSizeThatItStatesWouldNotFit) {
     fetch();
     expectStopped();
     EXPECT_EQ(fileSize(inStorage(TEMP)), 3 * CHUNK);
+}
+
+TEST_F(Download, NeedsRoomOnlyForWhatIsStillToCome) {
+    const std::tuple<qsizetype, qint64, bool> cases[] = {
+        {0, 100'000, true}, {0, 99'999, false}, {60'000, 40'000, true}, {60'000, 39'999, false}};
+    const qint64 roomAtFirst = device.freeBytes;
+    for (const auto& [kept, room, arrives] : cases) {
+        SCOPED_TRACE(kept + room);
+        leaveTemp(kept);
+        // The volume is measured once the server begins to answer.
+        server.on(COMMAND, [&, room](const Request& request) {
+            device.freeBytes = DownloadBounds::SPARE_BYTES + room;
+            return sound(request);
+        });
+        fetch();
+        device.freeBytes = roomAtFirst;
+        if (arrives) {
+            expectArrived();
+        } else {
+            expectStopped();
+            EXPECT_EQ(fileSize(inStorage(TEMP)), kept);
+        }
+        removeTempFile(inStorage(TEMP));
+    }
 }
 
 TEST_F(Download, FailsWhenTheServerFallsBelowTheLeastRate) {

@@ -110,6 +110,26 @@ TEST_F(StaticFile, FailsWhenTheServerTricklesAndResumesAfterWhatCame) {
     EXPECT_EQ(server.http().requests().back().header("range"), "bytes=1000-");
 }
 
+TEST_F(StaticFile, WritesNothingOfAFileThatItStatesWouldNotFitAndNeedsRoomOnlyForTheRest) {
+    // The volume is measured once the server begins to answer.
+    const qint64 roomAtFirst = device.freeBytes;
+    qint64 room = 0;
+    server.http().route("/d/", [&](const WebRequest& request) {
+        device.freeBytes = DownloadBounds::SPARE_BYTES + room;
+        return sound(request);
+    });
+    writeFile(inStorage(TEMP), file.left(1'000));
+    room = file.size() - 1'001;
+    fetch();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(fileSize(inStorage(TEMP)), 1'000);
+
+    device.freeBytes = roomAtFirst;
+    room = file.size() - 1'000;
+    fetch();
+    EXPECT_TRUE(hasArrived());
+}
+
 TEST_F(StaticFile, FallsBackToTheServerLinkForGood) {
     for (const int status : {404, 503}) {
         answerWith(WebResponse::page("<h1>Not here</h1>", status));
