@@ -1,5 +1,7 @@
 #include "support/TestRuntime.h"
 
+#include "platform/io/Files.h"
+
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
@@ -90,6 +92,15 @@ bool TestRuntime::waitUntil(const std::function<bool()>& condition) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+qint64 TestRuntime::freeSpace(const QString&) const {
+    if (!volumeBytes)
+        return freeBytes;
+    qint64 used = 0;
+    for (const QString& file : filesNewestFirst(directories().storage))
+        used += fileSize(file);
+    return *volumeBytes - used;
 }
 
 void TestRuntime::requestFilePermission(const Owner& owner, std::function<void(bool)> answer) {

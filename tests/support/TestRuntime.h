@@ -32,6 +32,8 @@ public:
     QString system = "Linux 6.1";
     QString make = "Debian";
     qint64 freeBytes = qint64(8) << 30;
+    /// When set, the free space is what the app's storage leaves of a volume of this size, and freeBytes is unread.
+    std::optional<qint64> volumeBytes;
     bool filePermission = true;
     bool grantsPermission = true;
 
@@ -46,7 +48,7 @@ public:
     QDateTime now() const override { return startTime.addMSecs(elapsed_.count()); }
     QString operatingSystem() const override { return system; }
     QString manufacturer() const override { return make; }
-    qint64 freeSpace(const QString&) const override { return freeBytes; }
+    qint64 freeSpace(const QString& path) const override;
     bool hasFilePermission() const override { return filePermission; }
     void requestFilePermission(const Owner& owner, std::function<void(bool)> answer) override;
     void setKeepAwake(bool keepAwake) override { keptAwake = keepAwake; }

@@ -2,12 +2,13 @@
 
 #include "platform/io/Files.h"
 #include "platform/io/Numbers.h"
+#include "shared/util/StorageCleanUp.h"
 
 namespace tendrel {
 namespace {
 
 QString recordOf(const QString& tempFile) {
-    return tempFile + ".total";
+    return tempFile + MyUtils::TOTAL_SUFFIX;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "framework/filesync/UpdateProxy.h"
 #include "framework/switching/PrepareViewProxy.h"
+#include "framework/transfer/RequestFileDataCommand.h"
+#include "framework/transfer/StaticFileLoader.h"
 #include "platform/io/Files.h"
 #include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
@@ -30,11 +32,26 @@ bool staysTemporary(const RemoteFileLoadVO& download) {
     return isTheAppItself(download) && Global::OS == OSType::ANDROID;
 }
 
+/// The temp files from which the download would go on.
+QStringList resumedBy(const RemoteFileLoadVO& download) {
+    QStringList files;
+    for (const auto& file : {tempFileOf(download), staticTempFileOf(download.remotePath, download.ver)}) {
+        if (file)
+            files.append(*file);
+    }
+    return files;
+}
+
 } // namespace
 
 void RemoteFileLoadCommand::execute(const RemoteFileLoadVO& download) {
-    if (!hasRoom())
+    const QStringList resumed = resumedBy(download);
+    MyUtils::boundUnfinishedDownloads(resumed);
+    if (!hasRoom()) {
+        // The app's own leftovers go first, so that the person is never told to free what the app holds.
+        MyUtils::clearUnfinishedDownloads(resumed);
         MyUtils::checkFolderSize();
+    }
     if (!hasRoom())
         return refuse(download);
 

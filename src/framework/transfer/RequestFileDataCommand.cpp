@@ -12,6 +12,7 @@
 #include "shared/names/ShareConst.h"
 #include "shared/records/Player.h"
 #include "shared/state/Global.h"
+#include "shared/util/StorageCleanUp.h"
 #include "shared/util/Trace.h"
 
 namespace tendrel {
@@ -50,8 +51,13 @@ Fields fileFields(const Download& download) {
     return {CmdStr::DOWN_USER_FILE, download.remotePath};
 }
 
-/// Nothing when the file or its temp file would lie outside the app's storage.
-std::optional<QString> tempFile(const Download& download) {
+qint64 resumeOffset(const Download& download, const QString& tempFile) {
+    return download.position != 0 && pathExists(tempFile) ? download.position : fileSize(tempFile);
+}
+
+} // namespace
+
+std::optional<QString> tempFileOf(const RemoteFileLoadVO& download) {
     const auto root = Global::requestFilePath();
     const bool isDefault = download.downType == Download::DEFAULT;
     const QString version = isDefault && download.updateVO ? download.updateVO->version : u"000"_s;
@@ -67,19 +73,13 @@ std::optional<QString> tempFile(const Download& download) {
         isDefault == last.isDefault)
         return last.file;
 
-    const auto file =
-        staysInside(download.localPath)
-            ? resolveInside(root, (isDefault ? "tmpOVU/" : "") + download.localPath + '.' + version + ".tmp")
-            : std::nullopt;
+    const auto file = staysInside(download.localPath)
+                          ? resolveInside(root, (isDefault ? "tmpOVU/" : "") + download.localPath + '.' + version +
+                                                    MyUtils::TEMP_SUFFIX)
+                          : std::nullopt;
     last = {root.path(), download.localPath, version, isDefault, file};
     return file;
 }
-
-qint64 resumeOffset(const Download& download, const QString& tempFile) {
-    return download.position != 0 && pathExists(tempFile) ? download.position : fileSize(tempFile);
-}
-
-} // namespace
 
 void RequestFileDataCommand::execute(RemoteFileLoadVO download, const QString& type) {
     // What has come stays in the temp file, for a later request to resume from.
@@ -93,7 +93,7 @@ void RequestFileDataCommand::execute(RemoteFileLoadVO download, const QString& t
                                                                 .data = download});
     }
 
-    const auto file = tempFile(download);
+    const auto file = tempFileOf(download);
     if (!file)
         return sendNotification(CoreConst::DOWNLOAD_STOPED);
 

@@ -3,6 +3,7 @@
 #include "platform/io/Files.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/LinkNotices.h"
+#include "shared/util/StorageCleanUp.h"
 #include "shared/util/Trace.h"
 
 namespace tendrel {
@@ -96,6 +97,10 @@ bool SaveTempFileMediator::hasRoomFor(const SaveTempFileVO& temp, qint64 total) 
     if (std::exchange(isRoomMeasured_, true))
         return true;
     const qint64 written = file_.isOpenOn(temp.file) ? file_.size() : fileSize(temp.file);
+    if (DownloadBounds::hasRoomFor(temp.file, total - written))
+        return true;
+    // Other downloads' leftovers go before this one is refused.
+    MyUtils::clearUnfinishedDownloads({temp.file});
     return DownloadBounds::hasRoomFor(temp.file, total - written);
 }
 

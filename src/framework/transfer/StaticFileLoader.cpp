@@ -6,6 +6,7 @@
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/state/Global.h"
+#include "shared/util/StorageCleanUp.h"
 #include "shared/util/Trace.h"
 
 namespace tendrel {
@@ -29,6 +30,10 @@ QUrl downloadUrl() {
 
 } // namespace
 
+std::optional<QString> staticTempFileOf(const QString& remotePath, const QString& ver) {
+    return resolveInside(MyUtils::staticTempFolder(), remotePath + '_' + ver);
+}
+
 StaticFileLoader::StaticFileLoader() {
     http_.responded.connect(*this, [this](const HttpResponse& response) { begin(response); });
     http_.received.connect(*this, [this](const QByteArray& bytes) { append(bytes); });
@@ -40,7 +45,7 @@ void StaticFileLoader::loadServerFile(const StaticFileVO& file) {
     file_ = file;
     const auto root = Global::requestFilePath();
     const auto target = resolveInside(root, file.localPath);
-    const auto temp = resolveInside(joinPath(root, Global::localPath + "tmp"), file.remotePath + '_' + file.ver);
+    const auto temp = staticTempFileOf(file.remotePath, file.ver);
     if (!target || !temp || !temp_.open(*temp, FileMode::Append))
         return fail();
 

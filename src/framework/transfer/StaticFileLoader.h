@@ -15,6 +15,9 @@ struct StaticFileVO {
     bool isMiss = false; ///< The server lacks the file, or is out of service.
 };
 
+/// Where a file from the static-file server is gathered until it is complete; nothing for a path that would leave it.
+std::optional<QString> staticTempFileOf(const QString& remotePath, const QString& ver);
+
 /// Fetches a file over HTTP into a temp file, resuming after what that already holds, and puts it in place.
 /// It reports to the app's core.
 class StaticFileLoader final : public virtual Owner {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tendrel {
@@ -156,6 +157,18 @@ QStringList filesBelow(const QString& folder) {
     for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
         paths.append(directory.relativeFilePath(files.next()));
     paths.sort();
+    return paths;
+}
+
+QStringList filesNewestFirst(const QString& folder) {
+    QList<QFileInfo> files;
+    for (QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); found.hasNext();)
+        files.append(found.nextFileInfo());
+    std::ranges::stable_sort(files, std::greater(), [](const QFileInfo& file) { return file.lastModified(); });
+    QStringList paths;
+    paths.reserve(files.size());
+    for (const QFileInfo& file : files)
+        paths.append(QDir::cleanPath(file.filePath()));
     return paths;
 }
 

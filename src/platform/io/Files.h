@@ -41,5 +41,7 @@ bool removePath(const QString& path);
 QStringList entriesOldestFirst(const QString& folder);
 /// Every file below a folder, at any depth, relative to it and sorted by name.
 QStringList filesBelow(const QString& folder);
+/// The full paths of every file below a folder, at any depth, most recently modified first.
+QStringList filesNewestFirst(const QString& folder);
 
 } // namespace tendrel

@@ -482,6 +482,60 @@ TEST_F(Download, IsRefusedWithoutSpaceWhileARunningRequestKeepsTheGateway) {
     expectArrived();
 }
 
+TEST_F(Download, FreesWhatUnfinishedDownloadsLeftBeforeItRefusesForRoom) {
+    constexpr qint64 MIB = 1 << 20;
+    const auto& alerts = record(WorldConst::ALERT_SHOW);
+    // Recordings that stated 150 MB, of which the server sent all but a byte.
+    const auto leaveUnfinished = [this] {
+        for (int age = 0; age < 3; ++age) {
+            QFile temp(inStorage(QString("ovu/promise/1/R%1-1.amr.000.tmp").arg(age)));
+            writeFile(temp.fileName(), {});
+            temp.open(QIODevice::ReadWrite);
+            temp.resize(150'000'000 - 1);
+            temp.setFileTime(device.now().addDays(-age), QFile::FileModificationTime);
+            writeFile(temp.fileName() + ".total", "150000000");
+        }
+    };
+    const auto unfinishedLeft = [this] {
+        QStringList left = storedFiles();
+        left.removeIf([](const QString& file) { return !file.startsWith("ovu/promise/"); });
+        return left;
+    };
+    const std::tuple<qint64, bool, QStringList> cases[] = {
+        {700 * MIB, true, {"ovu/promise/1/R0-1.amr.000.tmp", "ovu/promise/1/R0-1.amr.000.tmp.total"}},
+        {400 * MIB, true, {}},
+        {300 * MIB, false, {}},
+    };
+    for (const auto& [volume, arrives, left] : cases) {
+        SCOPED_TRACE(volume / MIB);
+        leaveUnfinished();
+        device.volumeBytes = volume;
+        fetch();
+        EXPECT_THAT(unfinishedLeft(), ElementsAreArray(left));
+        removePath(inStorage("ovu/promise"));
+        if (arrives) {
+            EXPECT_THAT(alerts, IsEmpty());
+            expectArrived();
+        } else {
+            EXPECT_THAT(alerts, SizeIs(1));
+            expectStopped();
+        }
+    }
+
+    // Room that only the others' leftovers took, for the size that the server states.
+    leaveUnfinished();
+    device.volumeBytes = 600 * MIB;
+    bendAnswers([](Answer& answer) {
+        for (auto& row : answer.rowPackets)
+            row[1] = 420 * MIB;
+        answer.endPacket[1] = 420 * MIB;
+    });
+    fetch();
+    EXPECT_THAT(unfinishedLeft(), IsEmpty());
+    EXPECT_EQ(fileSize(inStorage(TEMP)), file.size());
+    expectStopped();
+}
+
 TEST_F(Download, RefusedWithoutSpaceGivesUpTheSwitchThatWaitsForIt) {
     struct WaitingScreen final : ScreenBaseMediator {
         WaitingScreen() : ScreenBaseMediator("WaitingScreen") {}
