@@ -2,6 +2,7 @@
 
 #include "framework/filesync/UpdateProxy.h"
 #include "framework/switching/PrepareViewProxy.h"
+#include "framework/transfer/ChunkFile.h"
 #include "framework/transfer/RequestFileDataCommand.h"
 #include "framework/transfer/StaticFileLoader.h"
 #include "platform/io/Files.h"
@@ -12,7 +13,9 @@
 #include "shared/names/WorldConst.h"
 #include "shared/records/AlertVo.h"
 #include "shared/state/Global.h"
+#include "shared/util/SoundKinds.h"
 #include "shared/util/StorageCleanUp.h"
+#include "shared/util/Trace.h"
 
 namespace tendrel {
 namespace {
@@ -87,6 +90,12 @@ void ContinuteFileDownloadCommand::execute(const SaveTempFileVO& temp) {
 }
 
 bool ContinuteFileDownloadCommand::putInPlace(const SaveTempFileVO& temp) {
+    // A page that a server sends in place of a sound would be kept for good, and never be fetched again.
+    if (!SoundKinds::fileStartsAsNamed(temp.file, temp.remoteFileLoadVO.localPath)) {
+        trace("not the sound it names", temp.remoteFileLoadVO.remotePath);
+        removeTempFile(temp.file);
+        return false;
+    }
     sendNotification(CoreConst::OPER_TEMP_FILE, temp);
     return !pathExists(temp.file) || staysTemporary(temp.remoteFileLoadVO);
 }

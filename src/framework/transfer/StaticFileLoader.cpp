@@ -6,6 +6,7 @@
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/state/Global.h"
+#include "shared/util/SoundKinds.h"
 #include "shared/util/StorageCleanUp.h"
 #include "shared/util/Trace.h"
 
@@ -85,6 +86,11 @@ void StaticFileLoader::append(const QByteArray& bytes) {
 
 void StaticFileLoader::complete() {
     close();
+    if (fileSize(temp_.path()) > 0 && !SoundKinds::fileStartsAsNamed(temp_.path(), target_)) {
+        trace("not the sound it names", file_.remotePath);
+        removePath(temp_.path());
+        return fail();
+    }
     if (fileSize(temp_.path()) > 0 && !moveFile(temp_.path(), target_))
         return fail();
 

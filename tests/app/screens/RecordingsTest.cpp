@@ -208,6 +208,32 @@ TEST_F(Recordings, SayWhenTheRecordingTappedCannotBeFetched) {
     }
 }
 
+TEST_F(Recordings, KeepNoPageInPlaceOfASoundAndForgetAStoredCopyThatCannotBePlayed) {
+    const QByteArray sound = *server.files().find(LATEST);
+    const QString copy = joinPath(Global::appDocument(), "ovu/promise/1001/R3101-14.amr");
+    const QByteArray page = "<html><body>Not found</body></html>";
+    open();
+
+    server.files().add(LATEST, page);
+    tapFirstRow();
+    EXPECT_THAT(parent.toasts(), Contains(NOT_FETCHED));
+    EXPECT_FALSE(pathExists(copy));
+
+    // Kept before its kind was checked, or of the right kind and cut short within its first frame.
+    for (const QByteArray& stored : {page, sound.left(10)}) {
+        writeFile(copy, stored);
+        tapFirstRow();
+        EXPECT_THAT(parent.toasts(), Contains("录音无法播放，请再点一次重新下载"));
+        EXPECT_FALSE(pathExists(copy));
+        parent.tap("backBtn").advance(1s);
+    }
+
+    server.files().add(LATEST, sound);
+    tapFirstRow();
+    EXPECT_EQ(readFile(copy), sound);
+    EXPECT_THAT(played(), ElementsAre("R3101-14.amr"));
+}
+
 TEST_F(Recordings, AreNeitherFetchedNorPlayedFromOutsideTheirFolder) {
     ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/promise/kept.amr"), ""));
     ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/R1-1.amr"), *server.files().find(LATEST)));

@@ -28,7 +28,8 @@ struct StaticFile : TestDownloads {
     }
     bool hasArrived() const { return readFile(inStorage(LOCAL)) == file; }
 
-    const QByteArray file = content(60'000);
+    // An MP3 file begins with its tag.
+    const QByteArray file = "ID3" + content(60'000 - 3);
     const standin::HttpServer::Handler sound = server.http().handler("/d/");
     int& completed = count(CoreConst::FILE_LOADING_COMPLETE);
     int& errors = count(CoreConst::DOWN_LOAD_ERR);
@@ -80,6 +81,17 @@ TEST_F(StaticFile, WritesNothingOfAnAnswerThatIsNotTheRestOfTheFile) {
         EXPECT_EQ(fileSize(inStorage(TEMP)), 1'000);
     }
     EXPECT_EQ(completed, 0);
+}
+
+TEST_F(StaticFile, KeepsNoPageThatCameInPlaceOfTheSound) {
+    answerWith(WebResponse::page("<h1>Welcome</h1>", 200));
+    fetch();
+    EXPECT_EQ(errors, 1);
+    EXPECT_THAT(storedFiles(), IsEmpty());
+
+    server.http().route("/d/", sound);
+    fetch();
+    EXPECT_TRUE(hasArrived());
 }
 
 TEST_F(StaticFile, GetsOverABodyCutShortAndAPartThatCannotBeResumed) {

@@ -5,6 +5,7 @@
 #include "shared/state/Global.h"
 #include "shared/util/DateTexts.h"
 #include "shared/util/FileRead.h"
+#include "shared/util/SoundKinds.h"
 #include "shared/util/WordTexts.h"
 #include "support/TestRuntime.h"
 
@@ -46,6 +47,21 @@ TEST(MyUtils, ASuffixFollowsTheLastDotOfTheWholePath) {
     EXPECT_EQ(getFilePathSuffix("v1.2/readme"), "2/readme");
     EXPECT_FALSE(getFilePathSuffix(".hidden"));
     EXPECT_FALSE(getFilePathSuffix("plain"));
+}
+
+TEST(SoundKinds, ASoundBeginsWithTheMarksOfItsKind) {
+    const std::tuple<const char*, QByteArray, bool> cases[] = {
+        {"R1-1.amr", "#!AMR\n<", true}, {"R1-1.AMR", "#!AMR-WB\n", true},
+        {"R1-1.amr", "<html>", false},  {"R1-1.amr", "#!AM", false},
+        {"a.mp3", "ID3\x04", true},     {"a.mp3", "\xFF\xFB\x90", true}, // MPEG-1, layer III
+        {"a.mp3", "\xFF\xF3", true},                                     // MPEG-2, layer III
+        {"a.mp3", "\xFF\xEB", false},                                    // the reserved version
+        {"a.mp3", "\xFF\xF9", false},                                    // the reserved layer
+        {"a.mp3", "\xFF", false},       {"a.mp3", "<!DOCTYPE html>", false},
+        {"a.mp3", "", false},           {"a.png", "<html>", true},
+    };
+    for (const auto& [name, start, passes] : cases)
+        EXPECT_EQ(SoundKinds::startsAsNamed(name, start), passes) << name << ' ' << start.toHex().constData();
 }
 
 TEST(MyUtils, StarsChangeAtTheLowerEndOfEachBand) {

@@ -64,11 +64,14 @@ private:
     void fetchAndOpen(const QString& path);
     void open(const QString& path);
     void sayNotFetched(const RemoteFileLoadVO& download);
+    void forgetUnplayable();
     void showText(const Reply& reply);
 
     ListCollection<Recording> recordings_;
     /// The recording tapped last: only its download opens it, and only its text is heard.
     QString tapped_;
+    /// The stored copy that is playing, which goes when it cannot be played, for the next tap to fetch it again.
+    QString playing_;
     /// The download of the recording tapped last. One tapped before stops at its next chunk request, and so does this
     /// one when the screen goes: what came stays for a later tap to resume from.
     Scope download_;
@@ -85,6 +88,7 @@ void OralListScreen::initialize() {
     hint_ = &add<EmptyHint>(size());
     requestList();
     installPanel();
+    AMRMedia::getInstance()->playError.connect(*this, [this] { forgetUnplayable(); });
 }
 
 void OralListScreen::onDispose() {
@@ -168,14 +172,24 @@ void OralListScreen::open(const QString& path) {
                     {CmdStr::GET_YYOralByIdV2, QString::number(operatorId()), ORAL_TASK, exercise},
                     {.essential = true});
     IOSAmrExtension::getInstance()->stopAmr();
-    if (const auto file = storedCopy(path))
+    if (const auto file = storedCopy(path)) {
+        playing_ = *file;
         AMRMedia::getInstance()->playAMR(*file);
+    }
 }
 
 void OralListScreen::sayNotFetched(const RemoteFileLoadVO& download) {
     // One that a later tap stopped or replaced was not asked for any more.
     if (download.requester && download.requester->isAlive())
         toast("录音下载失败，请稍后再试");
+}
+
+void OralListScreen::forgetUnplayable() {
+    const QString file = std::exchange(playing_, {});
+    if (file.isEmpty())
+        return;
+    removePath(file);
+    toast("录音无法播放，请再点一次重新下载");
 }
 
 void OralListScreen::showText(const Reply& reply) {
