@@ -1,5 +1,7 @@
 #include "components/charts/Marks.h"
 #include "gallery/Scene.h"
+#include "platform/io/Files.h"
+#include "shared/state/Global.h"
 #include "support/Parent.h"
 
 namespace tendrel::gallery {
@@ -103,6 +105,11 @@ void recordings(const Camera& camera) {
     camera.shoot(parent);
     parent.tapAt({160, 70}).advance(1s);
     camera.shoot(parent, "text");
+    // A stored copy that cannot be played goes, and the parent hears so.
+    parent.tap("backBtn").advance(1s);
+    writeFile(joinPath(Global::appDocument(), "ovu/promise/1001/R3101-14.amr"), "<html></html>");
+    parent.tapAt({160, 70}).advance(500ms);
+    camera.shoot(parent, "unplayable");
     shootEmptyAndFailed(camera, parent, TendrelCmdStr::QUI_USER_AMR_FILE, open);
 }
 
