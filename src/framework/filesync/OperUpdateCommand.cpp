@@ -1,7 +1,6 @@
 #include "framework/filesync/OperUpdateCommand.h"
 
 #include "framework/filesync/UpdateGlobal.h"
-#include "platform/io/FileStream.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "shared/names/CoreConst.h"
@@ -50,17 +49,17 @@ void OperUpdateCommand::execute(const std::shared_ptr<UpdateListVO>& list) {
     if (!list)
         return sendNotification(CoreConst::OPER_UPDATE_COMPLETE);
 
-    FileStream record;
-    record.open(joinPath(Global::requestFilePath(), UpdateGlobal::UPDATE_FILE_PATH), FileMode::Write);
+    QByteArray record;
     sendNotification(CoreConst::STARTUP_STEP_BEGIN, QString("安装文件:%1个").arg(list->list.size()));
 
     for (const auto& entry : list->list) {
         if (!install(*entry))
             continue;
         entry->isUpdate = true;
-        record.write(toJson(*list).serialize().toUtf8().append('\n'));
+        record.append(toJson(*list).serialize().toUtf8()).append('\n');
     }
-    record.close();
+    // Written whole at the end, so that a full disk leaves the record of the last install as it was.
+    writeFile(joinPath(Global::requestFilePath(), UpdateGlobal::UPDATE_FILE_PATH), record);
     sendNotification(CoreConst::OPER_UPDATE_COMPLETE);
 }
 

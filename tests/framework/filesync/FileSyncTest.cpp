@@ -15,6 +15,7 @@
 #include "shared/names/OSType.h"
 #include "shared/names/ShareConst.h"
 #include "shared/state/Global.h"
+#include "support/FullDisk.h"
 #include "support/TestDownloads.h"
 
 #include <sys/stat.h>
@@ -211,6 +212,20 @@ TEST_F(FileSync, AnEntryThatCannotTakeItsPlaceIsNotMarkedAsInstalled) {
     downloadSet();
     install();
     EXPECT_THAT(states(), ElementsAre("loaded", "done"));
+}
+
+TEST_F(FileSync, AnInstallThatFindsTheDiskFullKeepsTheLastRecordWhole) {
+    publish("free", "content");
+    fetchList();
+    downloadSet();
+    const QByteArray last = "{\"updateType\":\"the last install\"}\n";
+    writeFile(inStorage("tmpOVU/updateInfor.by"), last);
+    {
+        const FullDisk full(0);
+        install();
+    }
+    EXPECT_THAT(states(), ElementsAre("done"));
+    EXPECT_EQ(readFile(inStorage("tmpOVU/updateInfor.by")), last);
 }
 
 TEST_F(FileSync, ASlowCheckTellsItsProgressUntilItIsDone) {
