@@ -95,8 +95,8 @@ TextInput::TextInput(TextInputOptions options)
     onStockSignal(*editor_, "displayTextChanged()", *this, [this] {
         prompt_->setVisible(visibleText().isEmpty());
         if (!isComposing())
-            for (const QString& part : std::exchange(removals_, {}))
-                remove(part);
+            for (const Mark mark : std::exchange(removals_, {}))
+                removeMarked(mark);
     });
     onStockSignal(*editor_, "activeFocusChanged(bool)", *this, [this] {
         invalidate();
@@ -120,12 +120,49 @@ void TextInput::setText(const QString& text) {
     editor_->setProperty("text", text);
 }
 
-void TextInput::remove(const QString& part) {
+TextInput::Mark TextInput::markText() {
+    const qsizetype end = text().size();
+    // A question sent again as it stood, after its first sending failed, is the same stretch.
+    if (const auto same =
+            std::ranges::find_if(marks_, [&](const Marked& each) { return each.start == 0 && each.end == end; });
+        same != marks_.end())
+        return same->mark;
+    marks_.push_back({++lastMark_, 0, end});
+    return lastMark_;
+}
+
+void TextInput::removeMarked(Mark mark) {
     // Text taken out beside syllables that are still being composed leaves the editor drawing them out of place.
     if (isComposing())
-        return removals_.push_back(part);
-    if (const qsizetype start = text().indexOf(part); start >= 0 && !part.isEmpty())
-        QMetaObject::invokeMethod(editor_, "remove", Q_ARG(int, int(start)), Q_ARG(int, int(start + part.size())));
+        return removals_.push_back(mark);
+    const auto marked = std::ranges::find(marks_, mark, &Marked::mark);
+    if (marked == marks_.end())
+        return;
+    const qsizetype start = marked->start;
+    const qsizetype end = marked->end;
+    // What the field takes out itself leaves the other stretches as they were, less what was in both.
+    const auto squeezed = [&](qsizetype place) {
+        return place <= start ? place : std::max(start, place - (end - start));
+    };
+    for (Marked& each : marks_) {
+        each.start = squeezed(each.start);
+        each.end = squeezed(each.end);
+    }
+    std::erase_if(marks_, [](const Marked& each) { return each.start >= each.end; });
+    const QScopedValueRollback removing(isRemovingMarked_, true);
+    QMetaObject::invokeMethod(editor_, "remove", Q_ARG(int, int(start)), Q_ARG(int, int(end)));
+    taken_ = text();
+}
+
+void TextInput::moveMarks(qsizetype start, qsizetype end, qsizetype length) {
+    std::erase_if(marks_, [&](Marked& each) {
+        if (end <= each.start) {
+            each.start += length - (end - start);
+            each.end += length - (end - start);
+            return false;
+        }
+        return start < each.end;
+    });
 }
 
 bool TextInput::isComposing() const {
@@ -133,16 +170,22 @@ bool TextInput::isComposing() const {
 }
 
 void TextInput::take(QString& text, int& cursor) {
-    if (text == taken_)
+    if (text == taken_ || isRemovingMarked_)
         return;
     const Edit edit = isSettingText_ ? Edit{0, text.size()} : editBetween(taken_, text, cursor);
     QString came = text.sliced(edit.start, edit.end - edit.start);
     if (options_.reads && !isSettingText_)
         came = options_.reads(came);
     const qsizetype kept = text.size() - (edit.end - edit.start);
+    const qsizetype replacedEnd = taken_.size() - (text.size() - edit.end);
     const Intake intake = takeIn(came, options_.takes, options_.maxChars > 0 ? options_.maxChars - int(kept) : -1);
     text.replace(edit.start, edit.end - edit.start, intake.text);
-    cursor = int(edit.start + intake.text.size());
+    qsizetype length = intake.text.size();
+    cursor = int(edit.start + length);
+    if (isSettingText_)
+        marks_.clear();
+    else
+        moveMarks(edit.start, replacedEnd, length);
     taken_ = text;
     isCut_ = isSettingText_ && !intake.leftOut.isEmpty();
     if (!intake.leftOut.isEmpty())

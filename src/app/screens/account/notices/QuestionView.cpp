@@ -113,7 +113,7 @@ void QuestionView::sendQuestion() {
         return;
     sendRequest(*this, Intent::Change, SEND_FAQ,
                 {TendrelCmdStr::SEND_FAQ, MyTools::myChild.operId, "家长提问", 0, "H", question},
-                {.para = question, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+                {.para = Sent{question, input_->markText()}, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 void QuestionView::showSent(const Reply& reply) {
@@ -122,10 +122,10 @@ void QuestionView::showSent(const Reply& reply) {
     ++questionCount_;
     if (isFetching_)
         ++repeatsInPage_;
-    const auto& sent = reply.para<QString>();
-    chat_->appendOldData({{sent, Bubble::Direct::Right}});
+    const auto& sent = reply.para<Sent>();
+    chat_->appendOldData({{sent.question, Bubble::Direct::Right}});
     // What the parent typed while the question was on its way stays.
-    input_->remove(sent);
+    input_->removeMarked(sent.mark);
     chat_->scrollToEnd(SCROLL_TIME);
 }
 
