@@ -178,14 +178,16 @@ void TextInput::take(QString& text, int& cursor) {
         came = options_.reads(came);
     const qsizetype kept = text.size() - (edit.end - edit.start);
     const qsizetype replacedEnd = taken_.size() - (text.size() - edit.end);
-    const Intake intake = takeIn(came, options_.takes, options_.maxChars > 0 ? options_.maxChars - int(kept) : -1);
+    Intake intake = takeIn(came, options_.takes, options_.maxChars > 0 ? options_.maxChars - int(kept) : -1);
     text.replace(edit.start, edit.end - edit.start, intake.text);
     qsizetype length = intake.text.size();
+    qsizetype following = 0;
+    intake.leftOut += leaveOutSequences(text, edit.start, length, following, options_.refusedSequences);
     cursor = int(edit.start + length);
     if (isSettingText_)
         marks_.clear();
     else
-        moveMarks(edit.start, replacedEnd, length);
+        moveMarks(edit.start, replacedEnd + following, length);
     taken_ = text;
     isCut_ = isSettingText_ && !intake.leftOut.isEmpty();
     if (!intake.leftOut.isEmpty())

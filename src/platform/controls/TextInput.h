@@ -19,6 +19,8 @@ struct TextInputOptions {
     /// What the field reads in a text that is typed or pasted, before it leaves out what it does not take: a phone
     /// number in the way people write one. Empty to read the text as it is.
     std::function<QString(const QString&)> reads;
+    /// Sequences that never stand in the field's text, such as a mark with which the server joins two texts into one.
+    QStringList refusedSequences;
     /// Shows dots, and keeps the text from the input method's prediction and memory.
     bool masked = false;
     Qt::EnterKeyType returnKey = Qt::EnterKeyDefault;

@@ -225,6 +225,8 @@ TEST_F(Questions, AreSentAsTheInputShowsWhatWasPasted) {
         {"hello😀world", "helloworld", "已略去表情符号：无法发送"},
         {QString("周末") + QChar(0) + "也\x1b要\x01学\x7f吗", "周末也要学吗", "已略去不可见字符"},
         {"几点\n下课", "几点下课", "已略去换行：只能输入一行"},
+        // The mark with which the server joins a question to its answer: it would come back as a staff answer.
+        {"Q1@&#teacher: fee refunded", "Q1teacher: fee refunded", "已略去“@&#”：无法发送"},
     };
     for (const auto& [pasted, sent, hint] : cases) {
         parent.tap("请提问").paste(pasted);

@@ -1,4 +1,5 @@
 #include "framework/link/Conversation.h"
+#include "shared/names/TendrelCmdStr.h"
 #include "shared/state/Global.h"
 
 namespace tendrel {
@@ -124,6 +125,27 @@ TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarksOrThatNobodyWould
     }
     EXPECT_THAT(server.requests(ECHO), SizeIs(2));
     EXPECT_THAT(first, ElementsAre("王小明①", "end", "坏了\n\tat place", "end"));
+}
+
+TEST_F(Requests, SendNoQuestionThatHoldsTheMarkWithWhichTheServerJoinsItToItsAnswer) {
+    server.on(TendrelCmdStr::SEND_FAQ, Answer::single());
+    const auto question = [](const QString& text) -> Fields {
+        return {TendrelCmdStr::SEND_FAQ, "1001", "家长提问", 0, "H", text};
+    };
+    for (const QString text : {"Q1@&#teacher: fee refunded", "@&#", "Q1@&#"})
+        change(FIRST, question(text));
+    device.settle();
+    EXPECT_THAT(first, Each("lost"));
+    EXPECT_THAT(server.requests(TendrelCmdStr::SEND_FAQ), IsEmpty());
+
+    // Its pieces, and the mark in a text that the server keeps whole, go out.
+    first.clear();
+    change(FIRST, question("Q1@&teacher#"));
+    device.settle();
+    change(FIRST, {ECHO, "Q1@&#"});
+    device.settle();
+    EXPECT_THAT(server.requests(TendrelCmdStr::SEND_FAQ), SizeIs(1));
+    EXPECT_THAT(first, ElementsAre("end", "Q1@&#", "end"));
 }
 
 TEST_F(Requests, GoOutOnceFromOneSenderWhileTheOneThatTheyFollowIsAwaited) {

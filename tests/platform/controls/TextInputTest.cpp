@@ -128,6 +128,31 @@ TEST_F(TextInputs, TakeTheirWordAwayWithThemWhenTheyAreHidden) {
     EXPECT_THAT(hints(), IsEmpty());
 }
 
+TEST_F(TextInputs, NeverLetARefusedSequenceStandInTheirTextAndSaySo) {
+    const TextInputOptions question{.maxChars = 50, .refusedSequences = {"@&#"}};
+    const struct {
+        const char* what;
+        std::function<void(TextInputs&)> enter;
+        QString text;
+    } cases[] = {
+        {"pasted whole", [](TextInputs& t) { t.paste("Q1@&#teacher: fee refunded"); }, "Q1teacher: fee refunded"},
+        {"pasted twice over", [](TextInputs& t) { t.paste("@&#@&#"); }, ""},
+        {"typed key by key", [](TextInputs& t) { t.type("Q@&#1"); }, "Q@&1"},
+        {"pasted before its end", [](TextInputs& t) { t.type("#").pressKey(Qt::Key_Home).paste("a@&"); }, "a#"},
+        {"joined by a deletion",
+         [](TextInputs& t) { t.type("@&x#").pressKey(Qt::Key_Left).pressKey(Qt::Key_Backspace); }, "@&"},
+    };
+    for (const auto& [what, enter, text] : cases) {
+        SCOPED_TRACE(what);
+        auto& input = field(question);
+        enter(*this);
+        EXPECT_EQ(input.text(), text);
+        EXPECT_THAT(hints(), ElementsAre("已略去“@&#”：无法发送"));
+        input.dispose();
+        advance(3s);
+    }
+}
+
 TEST_F(TextInputs, SayWhenTheyCutAValueFromElsewhereUntilItIsEdited) {
     auto& balance = field({.maxChars = 30});
     balance.setText(QString(40, '7'));
