@@ -2,6 +2,7 @@
 
 #include "components/text/CpuToGpuTextImage.h"
 #include "framework/assets/Assets.h"
+#include "platform/controls/FieldHint.h"
 #include "platform/display/Stage.h"
 #include "platform/messaging/Facade.h"
 #include "shared/names/TendrelConst.h"
@@ -99,6 +100,7 @@ QString phoneNumberIn(const QString& text) {
 LoginForm::LoginForm(const QString& savedNumber) {
     auto& title = add<CpuToGpuTextImage>(640, 140, "Tendrel", "", 56, Palette::ACCENT, true);
     title.setY(TITLE_TOP);
+    markAsHeading(title);
 
     const auto addBox = [this](double top) -> Image& {
         auto& box = add<Image>(Assets::getTendrelTexture("phoneNumBg"));

@@ -7,6 +7,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace tendrel {
 namespace {
@@ -86,8 +87,9 @@ TextInput::TextInput(TextInputOptions options)
     editor_->setProperty("masked", options_.masked);
     editor_->setProperty("returnKey", int(options_.returnKey));
     editor_->setProperty("inputMethodHints", hintsFor(options_).toInt());
-    // The editor's own limit would cut a paste before the field read it.
+    // The editor's own limits would cut a paste before the field read it, and it would tell less than it left out.
     editor_->setProperty("validator", QVariant::fromValue<QValidator*>(new Validator(*this, editor_)));
+    editor_->setProperty("maximumLength", std::numeric_limits<int>::max());
 
     onStockSignal(*editor_, "textChanged()", *this, [this] { changed.emit(); });
     onStockSignal(*editor_, "accepted()", *this, [this] { entered.emit(); });
@@ -203,7 +205,7 @@ void TextInput::showHint(const LeftOut& leftOut) {
         hinted_ = {};
     hinted_ += leftOut;
     hint_ = stage().overlay().add<FieldHint>(leftOutWord(hinted_, options_.takes, options_.maxChars, options_.masked));
-    hint_->placeBy(stageBounds());
+    hint_->placeBy(*this);
 }
 
 void TextInput::onDispose() {

@@ -1,6 +1,8 @@
 #include "platform/controls/TextInput.h"
 
 #include "platform/controls/FieldHint.h"
+#include "platform/controls/Header.h"
+#include "platform/display/Quad.h"
 #include "support/TestDevice.h"
 
 namespace tendrel {
@@ -66,6 +68,9 @@ TEST_F(TextInputs, KeepWhatTheyTakeOfAKeyAPasteOrACommitAndSayWhatTheyLeftOut) {
         {id, "1001😀\n", brought, "1001", "1001", "已略去表情符号、换行：无法发送"},
         {ids, "1001,1002😀", any, "1001,1002", "1001,1002", "已略去表情符号：无法发送"},
         {ids, QString(40, '9'), brought, QString(30, '9'), QString(30, '9'), "已略去超出的10个字：最多30个字"},
+        // Beyond what the editor would hold by itself.
+        {ids, QString(40'000, '9'), brought, QString(30, '9'), QString(30, '9'), "已略去超出的39970个字：最多30个字"},
+        {ids, QString(70'000, '9'), brought, QString(30, '9'), QString(30, '9'), "已略去超出的69970个字：最多30个字"},
         {date, "2026-10-01", any, "20261001", "20261001", "已略去“-”：只能输入数字"},
         {date, "2026 10 01", any, "20261001", "20261001", "已略去空格：只能输入数字"},
         {date, "２０２６１００１", any, "20261001", "20261001", ""},
@@ -151,6 +156,36 @@ TEST_F(TextInputs, NeverLetARefusedSequenceStandInTheirTextAndSaySo) {
         input.dispose();
         advance(3s);
     }
+}
+
+TEST_F(TextInputs, PutTheirWordWhereItCoversNoHeading) {
+    auto& header = root.add<Header>();
+    // A page's title, on another layer than the field.
+    auto& title = stage().overlay().add<Quad>(Stage::WIDTH, 70, Qt::white);
+    title.setY(200);
+    markAsHeading(title);
+    auto& input = field({.maxChars = 8});
+    for (const double top : {header.height() + 4, title.bottom(), 400.0}) {
+        input.setY(top);
+        tap(input).paste("😀");
+        const QRectF word = the<FieldHint>().stageBounds();
+        for (const DisplayObject* heading : {static_cast<DisplayObject*>(&header), static_cast<DisplayObject*>(&title)})
+            EXPECT_FALSE(word.intersects(heading->stageBounds())) << top;
+        EXPECT_FALSE(word.intersects(input.stageBounds())) << top;
+        EXPECT_EQ(word.bottom() < input.y(), top == 400) << "above the field where there is room";
+        advance(3s);
+    }
+}
+
+TEST_F(TextInputs, ShowNothingOfWhatLiesUnderTheirWord) {
+    for (const QColor& beneath : {QColor(Qt::black), QColor(Qt::white)})
+        root.add<Quad>(160, stage().size().height(), beneath).setX(beneath == Qt::black ? 0 : 160);
+    auto& input = field({.maxChars = 8});
+    input.setPosition(0, 300);
+    input.setWidth(320);
+    paste("😀");
+    const QRectF word = the<FieldHint>().stageBounds();
+    EXPECT_EQ(colorAt({word.left() + 4, word.center().y()}), colorAt({word.right() - 4, word.center().y()}));
 }
 
 TEST_F(TextInputs, SayWhenTheyCutAValueFromElsewhereUntilItIsEdited) {
