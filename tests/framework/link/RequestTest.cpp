@@ -112,7 +112,7 @@ TEST_F(Requests, OfASenderThatHasGoneAreAnsweredToNobody) {
 TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarksOrThatNobodyWouldSee) {
     // "€" would go as the one byte of a vendor's extension, which GBK lacks; a 0 would end its field.
     const QString unsendable[] = {
-        u"问😀题"_s, u"𠀀"_s, u"✓"_s,  u"€5"_s, u"\u202A1001\u202C"_s, QString("a") + QChar(0) + "b",
+        u"问😀题"_s, u"𠀀"_s, u"✓"_s,  u"€5"_s, u"€A"_s, u"\u202A1001\u202C"_s, QString("a") + QChar(0) + "b",
         "a\x1b",    "\x01",  "Y\x7f", "10\r01"};
     for (const QString& text : unsendable)
         sendRequest(*this, Intent::Change, FIRST, {ECHO, text});

@@ -39,6 +39,7 @@ TEST_F(TextInputs, KeepWhatTheyTakeOfAKeyAPasteOrACommitAndSayWhatTheyLeftOut) {
     const TextInputOptions id{.maxChars = 8};
     const TextInputOptions ids{.maxChars = 30};
     const TextInputOptions date{.maxChars = 8, .takes = Takes::Digits};
+    const TextInputOptions code{.maxChars = 20, .takes = Takes::LettersAndDigits};
     const auto any = {Route::Typed, Route::Pasted, Route::Committed};
     // Keys bring no control characters and no line breaks.
     const auto brought = {Route::Pasted, Route::Committed};
@@ -74,6 +75,9 @@ TEST_F(TextInputs, KeepWhatTheyTakeOfAKeyAPasteOrACommitAndSayWhatTheyLeftOut) {
         {date, "2026-10-01", any, "20261001", "20261001", "已略去“-”：只能输入数字"},
         {date, "2026 10 01", any, "20261001", "20261001", "已略去空格：只能输入数字"},
         {date, "２０２６１００１", any, "20261001", "20261001", ""},
+        // The ends of the full-width ranges, and their neighbours, which are no digits or letters.
+        {code, "０９ＡＺａｚ", any, "09AZaz", "09AZaz", ""},
+        {code, "／：＠［｀｛", any, "", "", "已略去“／：＠［”等：只能输入字母和数字"},
         {question, "你好，Tendrel", any, "你好，Tendrel", "你好，Tendrel", ""},
     };
     for (const auto& each : cases) {
@@ -131,6 +135,20 @@ TEST_F(TextInputs, TakeTheirWordAwayWithThemWhenTheyAreHidden) {
     EXPECT_THAT(hints(), SizeIs(1));
     panel.removeFromParent();
     EXPECT_THAT(hints(), IsEmpty());
+
+    // Nor does one that is already hidden, or off the stage, say anything when it cuts a value.
+    for (const bool onStage : {true, false}) {
+        root.addChild(panel);
+        panel.setVisible(false);
+        if (!onStage)
+            panel.removeFromParent();
+        from.setText("2027-01-04");
+        EXPECT_EQ(from.text(), "20270104");
+        EXPECT_TRUE(from.isCut());
+        panel.setVisible(true);
+        root.addChild(panel);
+        EXPECT_THAT(hints(), IsEmpty());
+    }
 }
 
 TEST_F(TextInputs, NeverLetARefusedSequenceStandInTheirTextAndSaySo) {
