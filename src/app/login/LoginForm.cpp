@@ -2,11 +2,10 @@
 
 #include "components/text/CpuToGpuTextImage.h"
 #include "framework/assets/Assets.h"
+#include "platform/controls/FieldHint.h"
 #include "platform/display/Stage.h"
 #include "platform/messaging/Facade.h"
 #include "shared/names/TendrelConst.h"
-
-#include <QRegularExpression>
 
 namespace tendrel {
 namespace {
@@ -16,21 +15,92 @@ constexpr double CENTER = Stage::WIDTH / 2;
 constexpr double TITLE_TOP = 70;
 constexpr double BOX_GAP = 10;
 constexpr double FIELD_INSET = 14;
+constexpr int NUMBER_LENGTH = LoginForm::NUMBER_LENGTH;
+
+/// What may stand between the digits of a number as people write it: spaces of every width, dashes, the minus sign,
+/// dots, brackets, slashes, and the invisible marks of direction that contact cards and chat apps put around it.
+bool isBetweenDigits(QChar character) {
+    switch (character.category()) {
+    case QChar::Separator_Space:
+    case QChar::Punctuation_Dash:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return character.isSpace() || QStringView(u"()（）[]［］.·・/／−").contains(character);
+    }
+}
+
+bool isOpeningBracket(QChar character) {
+    return QStringView(u"(（[［").contains(character);
+}
+
+/// A Chinese mobile number: a 1 and ten more digits.
+bool isMobileNumber(QStringView digits) {
+    return digits.size() == NUMBER_LENGTH && digits.front() == u'1';
+}
+
+/// The number without the country's code, and without the 0 that some write after it, as in "+86 (0) 138".
+QString withoutCountryCode(const QString& digits, bool hasPlus) {
+    for (const QStringView code : {u"0086", u"86"}) {
+        if (!digits.startsWith(code) || (hasPlus && code != u"86"))
+            continue;
+        QStringView national = QStringView(digits).sliced(code.size());
+        if (national.size() == NUMBER_LENGTH + 1 && national.front() == u'0')
+            national = national.sliced(1);
+        // A bare 86 may begin the number itself, which no mobile number does.
+        if (hasPlus || code == u"0086" || isMobileNumber(national))
+            return national.toString();
+    }
+    return digits;
+}
 
 } // namespace
 
 QString phoneNumberIn(const QString& text) {
-    // With the invisible marks of direction that contact cards and chat apps put around a number.
-    static const QRegularExpression BETWEEN_DIGITS(
-        R"([\s\-‐–—－()（）\[\]\x{200B}-\x{200F}\x{202A}-\x{202E}\x{2066}-\x{2069}\x{FEFF}])");
-    static const QRegularExpression NUMBER(R"(^(?:\+86|＋86|0086)?([0-9０-９]+)$)");
-    const auto match = NUMBER.match(QString(text).remove(BETWEEN_DIGITS));
-    return match.hasMatch() ? match.captured(1) : text;
+    QString narrowed = text;
+    for (QChar& character : narrowed)
+        if (character >= u'０' && character <= u'９')
+            character = QChar(character.unicode() - u'０' + u'0');
+        else if (character == u'＋')
+            character = u'+';
+
+    qsizetype at = 0;
+    const auto skipSeparators = [&] {
+        while (at < narrowed.size() && isBetweenDigits(narrowed[at]))
+            ++at;
+    };
+    skipSeparators();
+    if (QStringView(narrowed).sliced(at).startsWith(u"tel:", Qt::CaseInsensitive)) {
+        at += 4;
+        skipSeparators();
+    }
+    QString digits;
+    bool hasPlus = false;
+    qsizetype afterLastDigit = -1;
+    for (; at < narrowed.size(); ++at) {
+        const QChar character = narrowed[at];
+        if (character >= u'0' && character <= u'9') {
+            digits += character;
+            afterLastDigit = at + 1;
+        } else if (character == u'+' && digits.isEmpty() && !hasPlus) {
+            hasPlus = true;
+        } else if (!isBetweenDigits(character)) {
+            break;
+        }
+    }
+    if (digits.isEmpty())
+        return text;
+    // What follows the number, such as "(mobile)", stays for the field to leave out and say so.
+    qsizetype label = afterLastDigit;
+    while (label < at && !isOpeningBracket(narrowed[label]))
+        ++label;
+    return withoutCountryCode(digits, hasPlus) + (at < narrowed.size() ? narrowed.sliced(label) : QString());
 }
 
 LoginForm::LoginForm(const QString& savedNumber) {
     auto& title = add<CpuToGpuTextImage>(640, 140, "Tendrel", "", 56, Palette::ACCENT, true);
     title.setY(TITLE_TOP);
+    markAsHeading(title);
 
     const auto addBox = [this](double top) -> Image& {
         auto& box = add<Image>(Assets::getTendrelTexture("phoneNumBg"));

@@ -26,9 +26,10 @@ private:
     Button* button_ = nullptr;
 };
 
-/// The phone number in a text as people copy one, with the spaces, dashes and brackets between its digits and a leading
-/// "+86" or "0086" left out. A text that is no such number stays as it is, for the field to leave out what it does not
-/// take.
+/// The phone number at the start of a text, read as a phone's contacts read one: without what stands between its digits
+/// (spaces of any width, dashes, dots, brackets), a "tel:" before it, or China's code "+86", "0086" or "86" with the 0
+/// that may follow it. What follows the number, such as a label, stays, and so does a text that starts with no number,
+/// for the field to leave out what it does not take.
 QString phoneNumberIn(const QString& text);
 
 } // namespace tendrel

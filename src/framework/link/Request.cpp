@@ -5,8 +5,10 @@
 #include "platform/messaging/Facade.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
+#include "shared/names/TendrelCmdStr.h"
 #include "shared/util/Trace.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace tendrel {
@@ -48,17 +50,35 @@ bool isAlreadyOut(const SendCommandVO& request) {
     return false;
 }
 
+/// Texts that the server joins into one of its fields with a mark, so that a text that held the mark would read back
+/// as two: a question that held it would come back as a question and a staff answer.
+struct JoinedText {
+    std::string_view command;
+    const char* mark;
+};
+constexpr JoinedText JOINED_TEXTS[] = {{TendrelCmdStr::SEND_FAQ, TendrelCmdStr::FAQ_ANSWER_MARK}};
+
+bool holdsJoiningMark(const SendCommandVO& request) {
+    const QString command = request.command();
+    return std::ranges::any_of(JOINED_TEXTS, [&](const JoinedText& joined) {
+        return command == QLatin1StringView(joined.command) &&
+               std::ranges::any_of(request.sendParameters | std::views::drop(1), [&](const Field& field) {
+                   return !field.isBytes() && field.text().contains(QLatin1StringView(joined.mark));
+               });
+    });
+}
+
 /// A text that the wire cannot carry would reach the server with "?" in its place, and the requester would take what
 /// the server stored for what it sent; a control character would be stored unseen, and a 0 would end its field. The
 /// fields leave such characters out as they come; this is the last guard. A request that no packet can hold, such as
 /// one that sends back a field the server made too long, ends here too: it is what the server sent, not a fault of the
 /// app, and must not end it.
 bool isSendable(Facade& core, const SendCommandVO& request) {
-    const char* const fault =
-        !canEncodeFields(request.sendParameters, request.sendEncode) || hasHiddenControls(request.sendParameters)
-            ? "不能发送的字符"
-        : !fitsPacket(request.sendParameters, request.sendEncode) ? "数据过大，不能发送"
-                                                                  : nullptr;
+    const char* const fault = !canEncodeFields(request.sendParameters, request.sendEncode) ||
+                                      hasHiddenControls(request.sendParameters) || holdsJoiningMark(request)
+                                  ? "不能发送的字符"
+                              : !fitsPacket(request.sendParameters, request.sendEncode) ? "数据过大，不能发送"
+                                                                                        : nullptr;
     if (!fault)
         return true;
     trace(fault, request.command());

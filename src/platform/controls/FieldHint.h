@@ -13,12 +13,16 @@ class FieldHint final : public Sprite {
 public:
     explicit FieldHint(const QString& word);
 
-    /// Just above the field, or just below it where the screen has no room above.
-    void placeBy(const QRectF& field);
+    /// Just above the field, or just below it where that would cover a heading or leave the screen.
+    void placeBy(const DisplayObject& field);
 
 private:
     Shape& box_;
     TextField& label_;
 };
+
+/// Marks an object that heads what is shown, such as a page's title, as one that no field's word may cover. A header
+/// marks itself.
+void markAsHeading(DisplayObject& object);
 
 } // namespace tendrel

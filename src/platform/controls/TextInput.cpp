@@ -7,6 +7,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace tendrel {
 namespace {
@@ -86,8 +87,9 @@ TextInput::TextInput(TextInputOptions options)
     editor_->setProperty("masked", options_.masked);
     editor_->setProperty("returnKey", int(options_.returnKey));
     editor_->setProperty("inputMethodHints", hintsFor(options_).toInt());
-    // The editor's own limit would cut a paste before the field read it.
+    // The editor's own limits would cut a paste before the field read it, and it would tell less than it left out.
     editor_->setProperty("validator", QVariant::fromValue<QValidator*>(new Validator(*this, editor_)));
+    editor_->setProperty("maximumLength", std::numeric_limits<int>::max());
 
     onStockSignal(*editor_, "textChanged()", *this, [this] { changed.emit(); });
     onStockSignal(*editor_, "accepted()", *this, [this] { entered.emit(); });
@@ -95,8 +97,8 @@ TextInput::TextInput(TextInputOptions options)
     onStockSignal(*editor_, "displayTextChanged()", *this, [this] {
         prompt_->setVisible(visibleText().isEmpty());
         if (!isComposing())
-            for (const QString& part : std::exchange(removals_, {}))
-                remove(part);
+            for (const Mark mark : std::exchange(removals_, {}))
+                removeMarked(mark);
     });
     onStockSignal(*editor_, "activeFocusChanged(bool)", *this, [this] {
         invalidate();
@@ -120,12 +122,49 @@ void TextInput::setText(const QString& text) {
     editor_->setProperty("text", text);
 }
 
-void TextInput::remove(const QString& part) {
+TextInput::Mark TextInput::markText() {
+    const qsizetype end = text().size();
+    // A question sent again as it stood, after its first sending failed, is the same stretch.
+    if (const auto same =
+            std::ranges::find_if(marks_, [&](const Marked& each) { return each.start == 0 && each.end == end; });
+        same != marks_.end())
+        return same->mark;
+    marks_.push_back({++lastMark_, 0, end});
+    return lastMark_;
+}
+
+void TextInput::removeMarked(Mark mark) {
     // Text taken out beside syllables that are still being composed leaves the editor drawing them out of place.
     if (isComposing())
-        return removals_.push_back(part);
-    if (const qsizetype start = text().indexOf(part); start >= 0 && !part.isEmpty())
-        QMetaObject::invokeMethod(editor_, "remove", Q_ARG(int, int(start)), Q_ARG(int, int(start + part.size())));
+        return removals_.push_back(mark);
+    const auto marked = std::ranges::find(marks_, mark, &Marked::mark);
+    if (marked == marks_.end())
+        return;
+    const qsizetype start = marked->start;
+    const qsizetype end = marked->end;
+    // What the field takes out itself leaves the other stretches as they were, less what was in both.
+    const auto squeezed = [&](qsizetype place) {
+        return place <= start ? place : std::max(start, place - (end - start));
+    };
+    for (Marked& each : marks_) {
+        each.start = squeezed(each.start);
+        each.end = squeezed(each.end);
+    }
+    std::erase_if(marks_, [](const Marked& each) { return each.start >= each.end; });
+    const QScopedValueRollback removing(isRemovingMarked_, true);
+    QMetaObject::invokeMethod(editor_, "remove", Q_ARG(int, int(start)), Q_ARG(int, int(end)));
+    taken_ = text();
+}
+
+void TextInput::moveMarks(qsizetype start, qsizetype end, qsizetype length) {
+    std::erase_if(marks_, [&](Marked& each) {
+        if (end <= each.start) {
+            each.start += length - (end - start);
+            each.end += length - (end - start);
+            return false;
+        }
+        return start < each.end;
+    });
 }
 
 bool TextInput::isComposing() const {
@@ -133,16 +172,24 @@ bool TextInput::isComposing() const {
 }
 
 void TextInput::take(QString& text, int& cursor) {
-    if (text == taken_)
+    if (text == taken_ || isRemovingMarked_)
         return;
     const Edit edit = isSettingText_ ? Edit{0, text.size()} : editBetween(taken_, text, cursor);
     QString came = text.sliced(edit.start, edit.end - edit.start);
     if (options_.reads && !isSettingText_)
         came = options_.reads(came);
     const qsizetype kept = text.size() - (edit.end - edit.start);
-    const Intake intake = takeIn(came, options_.takes, options_.maxChars > 0 ? options_.maxChars - int(kept) : -1);
+    const qsizetype replacedEnd = taken_.size() - (text.size() - edit.end);
+    Intake intake = takeIn(came, options_.takes, options_.maxChars > 0 ? options_.maxChars - int(kept) : -1);
     text.replace(edit.start, edit.end - edit.start, intake.text);
-    cursor = int(edit.start + intake.text.size());
+    qsizetype length = intake.text.size();
+    qsizetype following = 0;
+    intake.leftOut += leaveOutSequences(text, edit.start, length, following, options_.refusedSequences);
+    cursor = int(edit.start + length);
+    if (isSettingText_)
+        marks_.clear();
+    else
+        moveMarks(edit.start, replacedEnd + following, length);
     taken_ = text;
     isCut_ = isSettingText_ && !intake.leftOut.isEmpty();
     if (!intake.leftOut.isEmpty())
@@ -158,7 +205,7 @@ void TextInput::showHint(const LeftOut& leftOut) {
         hinted_ = {};
     hinted_ += leftOut;
     hint_ = stage().overlay().add<FieldHint>(leftOutWord(hinted_, options_.takes, options_.maxChars, options_.masked));
-    hint_->placeBy(stageBounds());
+    hint_->placeBy(*this);
 }
 
 void TextInput::onDispose() {

@@ -19,6 +19,8 @@ struct TextInputOptions {
     /// What the field reads in a text that is typed or pasted, before it leaves out what it does not take: a phone
     /// number in the way people write one. Empty to read the text as it is.
     std::function<QString(const QString&)> reads;
+    /// Sequences that never stand in the field's text, such as a mark with which the server joins two texts into one.
+    QStringList refusedSequences;
     /// Shows dots, and keeps the text from the input method's prediction and memory.
     bool masked = false;
     Qt::EnterKeyType returnKey = Qt::EnterKeyDefault;
@@ -39,10 +41,15 @@ public:
     QString text() const;
     /// Shows a value from elsewhere, such as the server, as far as the field takes it.
     void setText(const QString& text);
-    /// Takes the first place where `part` stands whole out of the text, and leaves the rest, the caret and the
-    /// syllables that an input method is composing as they are. Where `part` no longer stands whole, as after the
-    /// person changed it or cleared the field, nothing changes. While syllables are being composed, it waits for them.
-    void remove(const QString& part);
+    /// A stretch of the text that follows the edits around it, and is lost to an edit that touches it.
+    using Mark = int;
+    /// Marks the whole text as it stands, such as a question that is being sent.
+    Mark markText();
+    /// Takes the marked text out where it still stands as it was marked, untouched since, and leaves the rest, the
+    /// caret and the syllables that an input method is composing as they are. Where it no longer stands so, as after
+    /// the person changed it or cleared the field, nothing changes. While syllables are being composed, it waits for
+    /// them.
+    void removeMarked(Mark mark);
     /// Whether the field left something out of what `setText` gave it, and nobody has changed the text since: what
     /// it shows is then not that value, and must not be written back as if somebody had typed it.
     bool isCut() const { return isCut_; }
@@ -72,16 +79,27 @@ protected:
 private:
     bool isComposing() const;
     class Validator;
+    struct Marked {
+        Mark mark;
+        qsizetype start;
+        qsizetype end;
+    };
 
     /// Makes what the editor is about to hold of what it would hold, with the cursor after what came in.
     void take(QString& text, int& cursor);
+    /// Follows an edit that replaced `start` to `end` of the text with `length` characters.
+    void moveMarks(qsizetype start, qsizetype end, qsizetype length);
     void showHint(const LeftOut& leftOut);
 
     TextInputOptions options_;
     Shape* skin_ = &add<Shape>();
     Label* prompt_;
     QQuickItem* editor_;
-    QStringList removals_;
+    std::vector<Marked> marks_;
+    Mark lastMark_ = 0;
+    /// Those that wait for the syllables being composed.
+    std::vector<Mark> removals_;
+    bool isRemovingMarked_ = false;
     /// The text as the field last made it.
     QString taken_;
     bool isSettingText_ = false;

@@ -119,10 +119,44 @@ Intake takeIn(QStringView text, Takes takes, int room) {
     return intake;
 }
 
+LeftOut leaveOutSequences(QString& text, qsizetype start, qsizetype& length, qsizetype& following,
+                          const QStringList& sequences) {
+    LeftOut out;
+    following = 0;
+    // A cut can join what stood on either side of it into another.
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (const QString& sequence : sequences) {
+            const qsizetype from = std::max<qsizetype>(0, start - sequence.size() + 1);
+            for (qsizetype at = text.indexOf(sequence, from); at >= 0 && at <= start + length && !cut;
+                 at = text.indexOf(sequence, at + 1)) {
+                const qsizetype end = at + sequence.size();
+                const qsizetype cutFrom = length > 0 ? std::max(at, start) : start;
+                const qsizetype cutTo = length > 0 ? std::min(end, start + length) : end;
+                if (cutFrom >= cutTo || (length == 0 && at >= start))
+                    continue;
+                text.remove(cutFrom, cutTo - cutFrom);
+                if (length > 0)
+                    length -= cutTo - cutFrom;
+                else
+                    following += cutTo - cutFrom;
+                if (!out.sequences.contains(sequence))
+                    out.sequences << sequence;
+                out.count += int(cutTo - cutFrom);
+                cut = true;
+            }
+        }
+    }
+    return out;
+}
+
 LeftOut& LeftOut::operator+=(const LeftOut& later) {
     for (const char32_t character : later.refused.toUcs4())
         if (const QString one = QString::fromUcs4(&character, 1); !refused.contains(one))
             refused += one;
+    for (const QString& sequence : later.sequences)
+        if (!sequences.contains(sequence))
+            sequences << sequence;
     emoji |= later.emoji;
     lineBreaks |= later.lineBreaks;
     hidden |= later.hidden;
@@ -138,6 +172,8 @@ QString leftOutWord(const LeftOut& out, Takes takes, int maxChars, bool masked) 
         what << QString("%1个字符").arg(out.count);
     if (!masked) {
         what << namesOf(out.refused);
+        for (const QString& sequence : out.sequences)
+            what << "“" + sequence + "”";
         if (out.emoji)
             what << "表情符号";
         if (out.lineBreaks)
@@ -153,7 +189,7 @@ QString leftOutWord(const LeftOut& out, Takes takes, int maxChars, bool masked) 
         rule = classWord(takes);
     else if (out.beyondLength > 0)
         rule = QString("最多%1个字").arg(maxChars);
-    else if (out.emoji || !out.refused.isEmpty())
+    else if (out.emoji || !out.refused.isEmpty() || !out.sequences.isEmpty())
         rule = "无法发送";
     else if (out.lineBreaks)
         rule = "只能输入一行";

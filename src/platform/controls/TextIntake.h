@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace tendrel {
 
@@ -12,6 +12,8 @@ enum class Takes { Text, Digits, LettersAndDigits };
 struct LeftOut {
     /// Each character once, in the order of their coming, that the field does not take or the wire cannot carry.
     QString refused;
+    /// Each sequence once that the field never lets stand in its text.
+    QStringList sequences;
     bool emoji = false;
     bool lineBreaks = false;
     /// Control characters and the invisible marks of direction, joining and byte order.
@@ -36,6 +38,12 @@ struct Intake {
 /// What a field keeps of a text that comes into it, with room for `room` more characters, or any number when it is
 /// negative. Full-width digits and letters, as a Chinese input method writes them, count as their narrow forms.
 Intake takeIn(QStringView text, Takes takes, int room = -1);
+
+/// Leaves out what would make one of `sequences` stand in `text`, where `length` characters came in at `start`: the
+/// part of it that came in, or where nothing came in, the part that now follows `start`. `length` becomes what is left
+/// of what came in, and `following` counts what was left out after it.
+LeftOut leaveOutSequences(QString& text, qsizetype start, qsizetype& length, qsizetype& following,
+                          const QStringList& sequences);
 
 /// A short word of what was left out and of what the field takes, such as "已略去“-!”：只能输入字母和数字". A field
 /// that shows dots names no character.

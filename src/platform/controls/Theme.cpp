@@ -60,11 +60,9 @@ TextFormat NoteLook::text() {
 
 void NoteLook::drawBox(Shape& box, const QSizeF& size) {
     constexpr double CORNER_RADIUS = 6;
-    constexpr double BOX_ALPHA = 0.6;
-    constexpr double FROST_ALPHA = 0.9;
-    box.clear();
-    for (const QColor& layer : {withAlpha(Qt::white, FROST_ALPHA), withAlpha(Qt::black, BOX_ALPHA)})
-        box.drawRoundRect({QPointF(), size}, CORNER_RADIUS, layer);
+    // Solid, so that no text beneath can be read through the word: the grey of a half-dark box over a white screen.
+    constexpr QRgb FILL = 0x5C5C5C;
+    box.clear().drawRoundRect({QPointF(), size}, CORNER_RADIUS, QColor(FILL));
 }
 
 } // namespace tendrel

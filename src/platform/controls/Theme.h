@@ -34,8 +34,7 @@ inline constexpr double MAX_TEXT_WIDTH = 264;
 
 /// White, wrapped within `MAX_TEXT_WIDTH`.
 TextFormat text();
-/// A dark box with round corners, half clear, over a white that keeps the screen's own texts from mingling with the
-/// word.
+/// A solid grey box with round corners, through which nothing of the screen shows.
 void drawBox(Shape& box, const QSizeF& size);
 
 } // namespace NoteLook

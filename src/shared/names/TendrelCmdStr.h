@@ -36,6 +36,8 @@ inline constexpr auto QUI_USER_AMR_FILE = "USERWJ.QuiUserAmrFile(gdgz)";
 inline constexpr auto SET_MONEY = "USERYW.ApplyYW(gdgz)";
 inline constexpr auto DEL_NOTICE = "USERYW.DelNotice(gdgz)";
 inline constexpr auto SEND_FAQ = "USERYW.InSpecialFAQ(gdgz)";
+/// With which the server joins a question and its answer into one field of a question page.
+inline constexpr auto FAQ_ANSWER_MARK = "@&#";
 inline constexpr auto INT_UP_ELNARGS_INFO = "USERYW.IntUpelnargsInfo(gdgz)";
 inline constexpr auto SET_NOTICE_READED = "USERYW.SetNoticeReaded(gdgz)";
 inline constexpr auto SET_PWD_FORCE = "USERYW.SetPwdForce(gdgz)";

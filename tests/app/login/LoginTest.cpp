@@ -1,3 +1,4 @@
+#include "app/login/LoginForm.h"
 #include "app/state/AppStores.h"
 #include "components/text/TendrelTextField.h"
 #include "platform/controls/Button.h"
@@ -86,28 +87,64 @@ TEST_F(Login, NeedsElevenDigits) {
     EXPECT_EQ(server.connectionCount(), 0);
 }
 
-TEST_F(Login, TakesTheNumberOutOfWhatWasPastedAsPeopleWriteIt) {
+TEST(PhoneNumber, IsReadOutOfATextAsAPhonesContactsReadIt) {
     const struct {
-        QString pasted;
+        QString text;
+        QString number;
+    } cases[] = {
+        {"+86\u00A0138\u00A00000\u00A00000", "13800000000"},
+        {"+86\u3000138\u30000000\u30000000", "13800000000"},
+        {"+86\u2009138\u20090000\u20090000", "13800000000"},
+        {"+86\u202F138\u202F0000\u202F0000", "13800000000"},
+        {"+86\u2011138\u20110000\u20110000", "13800000000"},
+        {"+86\u2212138\u22120000\u22120000", "13800000000"},
+        {"+86.138.0000.0000", "13800000000"},
+        {"+86\u00B7138\u00B70000\u00B70000", "13800000000"},
+        {"tel:+86-138-0000-0000", "13800000000"},
+        {"TEL:13800000000", "13800000000"},
+        {"＋８６ １３８ ００００ ００００", "13800000000"},
+        {"+86 (0) 138 0000 0000", "13800000000"},
+        {"86 138 0000 0000", "13800000000"},
+        {"0086 138-0000-0000", "13800000000"},
+        {"(+86) 138 0000 0000", "13800000000"},
+        {"\u202A+86 138 0000 0000\u202C", "13800000000"},
+        // What is no part of the number stays, for the field to leave out and say so.
+        {"+86 138 0000 0000 (mobile)", "13800000000(mobile)"},
+        {"138 0000 0000（家）", "13800000000（家）"},
+        {"电话：138 0000 0000", "电话：138 0000 0000"},
+        // A number that begins with 86 is no Chinese mobile number with its code.
+        {"861 0000 0000", "86100000000"},
+        {"+1 650 253 0000", "16502530000"},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(phoneNumberIn(text), number) << qPrintable(text);
+}
+
+TEST_F(Login, TakesTheNumberOutOfWhatWasPastedButTypedKeysDigitByDigit) {
+    const struct {
+        QString entered;
+        bool isTyped;
+        QString number;
         QString hint;
     } cases[] = {
-        {"138 0000 0002", ""},
-        {"138-0000-0002", ""},
-        {"+86 138 0000 0002", ""},
-        {"0086 138-0000-0002", ""},
-        {"(138) 0000 0002", ""},
-        {"\u202A+86 138 0000 0002\u202C", ""},
-        {"１３８ ００００ ０００２", ""},
-        {"138 0000 0002（家）", "已略去“（家）”、空格：只能输入数字"},
+        {"138 0000 0002", false, School::SEVERAL_CHILDREN_PHONE, ""},
+        {"+86\u00A0138\u00A00000\u00A00002", false, School::SEVERAL_CHILDREN_PHONE, ""},
+        {"tel:+86-138-0000-0002", false, School::SEVERAL_CHILDREN_PHONE, ""},
+        {"+86 (0) 138 0000 0002", false, School::SEVERAL_CHILDREN_PHONE, ""},
+        {"１３８ ００００ ０００２", false, School::SEVERAL_CHILDREN_PHONE, ""},
+        {"138 0000 0002（家）", false, School::SEVERAL_CHILDREN_PHONE, "已略去“（家）”：只能输入数字"},
+        {"8613800000002", true, "86138000000", "已略去超出的2个字：最多11个字"},
     };
     parent.launch();
     auto& field = parent.the<TendrelTextField>();
-    for (const auto& [pasted, hint] : cases) {
-        parent.tap(field).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace).paste(pasted);
-        EXPECT_EQ(field.text(), School::SEVERAL_CHILDREN_PHONE) << qPrintable(pasted);
+    for (const auto& [entered, isTyped, number, hint] : cases) {
+        parent.tap(field).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace);
+        isTyped ? parent.type(entered) : parent.paste(entered);
+        EXPECT_EQ(field.text(), number) << qPrintable(entered);
         EXPECT_EQ(parent.texts().filter("已略去"), hint.isEmpty() ? QStringList() : QStringList{hint});
         parent.advance(3s);
     }
+    parent.tap(field).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace).paste("+86 138 0000 0002");
     parent.tap("loginBtn").advance(2s);
     EXPECT_THAT(server.lastParameters(TendrelCmdStr::QRY_USER_BY_TEL), ElementsAre(School::SEVERAL_CHILDREN_PHONE));
     EXPECT_EQ(parent.screen(), "ChildSelectorScreen");

@@ -1,4 +1,5 @@
 #include "app/root/ToastComponent.h"
+#include "platform/display/Quad.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/AlertVo.h"
 #include "support/LaunchedApp.h"
@@ -71,6 +72,15 @@ TEST_F(Toast, UsesTheRoomDownToTheScreensEdgeAndNoMore) {
     toast(QString("ID: 1001\n").repeated(100));
     const double bottom = ToastComponent::getInstance().stageBounds().bottom();
     EXPECT_THAT(stage().size().height() - bottom, AllOf(Ge(0), Lt(20)));
+}
+
+TEST_F(Toast, ShowsNothingOfWhatLiesUnderIt) {
+    for (const QColor& beneath : {QColor(Qt::black), QColor(Qt::white)})
+        stage().gpuRoot().add<Quad>(160, stage().size().height(), beneath).setX(beneath == Qt::black ? 0 : 160);
+    toast(QString("很长的服务器消息").repeated(4));
+    const QRectF box = ToastComponent::getInstance().stageBounds();
+    ASSERT_LT(box.left(), 150);
+    EXPECT_EQ(device.colorAt({box.left() + 4, box.center().y()}), device.colorAt({box.right() - 4, box.center().y()}));
 }
 
 using FrameworkAlert = LaunchedApp;

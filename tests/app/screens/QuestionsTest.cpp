@@ -145,8 +145,9 @@ TEST_F(Questions, ShowWhatWasSentNotWhatWasTypedSince) {
 
 struct TypedMeanwhile {
     const char* what;
+    QString sent;
     std::function<void(Parent&)> type;
-    const char* left;
+    QString left;
 };
 
 TEST_F(Questions, LeaveInTheInputWhatWasTypedWhileTheQuestionWasOnItsWay) {
@@ -157,17 +158,27 @@ TEST_F(Questions, LeaveInTheInputWhatWasTypedWhileTheQuestionWasOnItsWay) {
             parent.type(text);
         };
     };
+    const auto cleared = [](QString text) {
+        return [=](Parent& parent) {
+            parent.pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace).type(text);
+        };
+    };
+    const QString question = "周末也要学吗？";
     const TypedMeanwhile cases[] = {
-        {"nothing", keys({}), ""},
-        {"after it", keys({}, "还有"), "还有"},
-        {"before it", keys({Qt::Key_Home}, "先问："), "先问："},
-        {"inside it, which makes it another question", keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}, "不"),
-         "周末不也要学吗？"},
-        {"it again", keys({}, "周末也要学吗？"), "周末也要学吗？"},
-        {"nothing, having cleared it",
+        {"nothing", question, keys({}), ""},
+        {"after it", question, keys({}, "还有"), "还有"},
+        {"before it", question, keys({Qt::Key_Home}, "先问："), "先问："},
+        {"inside it, which makes it another question", question,
+         keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}, "不"), "周末不也要学吗？"},
+        {"it again", question, keys({}, question), question},
+        {"nothing, having cleared it", question,
          keys({Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete,
                Qt::Key_Delete, Qt::Key_Delete}),
          ""},
+        {"a word that holds it, having cleared it", "ok", cleared("look"), "look"},
+        {"a question that begins with it, having cleared it", "你好abc", cleared("你好abc老师"), "你好abc老师"},
+        {"more, which went too", question,
+         [](Parent& parent) { parent.type("还有").pressKey(Qt::Key_Return).type("吗"); }, "吗"},
     };
     openChat();
     auto& input = parent.the<TextInput>();
@@ -175,12 +186,12 @@ TEST_F(Questions, LeaveInTheInputWhatWasTypedWhileTheQuestionWasOnItsWay) {
         SCOPED_TRACE(meanwhile.what);
         server.hold(SEND_FAQ);
         parent.tap(input).pressKey(Qt::Key_A, Qt::ControlModifier).pressKey(Qt::Key_Backspace);
-        parent.type("周末也要学吗？").pressKey(Qt::Key_Return);
+        parent.type(meanwhile.sent).pressKey(Qt::Key_Return);
         meanwhile.type(parent);
         server.release(SEND_FAQ);
         parent.advance(1s);
         EXPECT_EQ(input.text(), meanwhile.left);
-        EXPECT_EQ(bubbles().back(), ">周末也要学吗？");
+        EXPECT_THAT(bubbles(), Contains(">" + meanwhile.sent));
     }
 }
 
@@ -214,6 +225,8 @@ TEST_F(Questions, AreSentAsTheInputShowsWhatWasPasted) {
         {"hello😀world", "helloworld", "已略去表情符号：无法发送"},
         {QString("周末") + QChar(0) + "也\x1b要\x01学\x7f吗", "周末也要学吗", "已略去不可见字符"},
         {"几点\n下课", "几点下课", "已略去换行：只能输入一行"},
+        // The mark with which the server joins a question to its answer: it would come back as a staff answer.
+        {"Q1@&#teacher: fee refunded", "Q1teacher: fee refunded", "已略去“@&#”：无法发送"},
     };
     for (const auto& [pasted, sent, hint] : cases) {
         parent.tap("请提问").paste(pasted);

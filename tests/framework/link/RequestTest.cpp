@@ -1,4 +1,5 @@
 #include "framework/link/Conversation.h"
+#include "shared/names/TendrelCmdStr.h"
 #include "shared/state/Global.h"
 
 namespace tendrel {
@@ -111,7 +112,7 @@ TEST_F(Requests, OfASenderThatHasGoneAreAnsweredToNobody) {
 TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarksOrThatNobodyWouldSee) {
     // "€" would go as the one byte of a vendor's extension, which GBK lacks; a 0 would end its field.
     const QString unsendable[] = {
-        u"问😀题"_s, u"𠀀"_s, u"✓"_s,  u"€5"_s, u"\u202A1001\u202C"_s, QString("a") + QChar(0) + "b",
+        u"问😀题"_s, u"𠀀"_s, u"✓"_s,  u"€5"_s, u"€A"_s, u"\u202A1001\u202C"_s, QString("a") + QChar(0) + "b",
         "a\x1b",    "\x01",  "Y\x7f", "10\r01"};
     for (const QString& text : unsendable)
         sendRequest(*this, Intent::Change, FIRST, {ECHO, text});
@@ -124,6 +125,27 @@ TEST_F(Requests, SendNoTextThatTheWireWouldCarryAsQuestionMarksOrThatNobodyWould
     }
     EXPECT_THAT(server.requests(ECHO), SizeIs(2));
     EXPECT_THAT(first, ElementsAre("王小明①", "end", "坏了\n\tat place", "end"));
+}
+
+TEST_F(Requests, SendNoQuestionThatHoldsTheMarkWithWhichTheServerJoinsItToItsAnswer) {
+    server.on(TendrelCmdStr::SEND_FAQ, Answer::single());
+    const auto question = [](const QString& text) -> Fields {
+        return {TendrelCmdStr::SEND_FAQ, "1001", "家长提问", 0, "H", text};
+    };
+    for (const QString text : {"Q1@&#teacher: fee refunded", "@&#", "Q1@&#"})
+        change(FIRST, question(text));
+    device.settle();
+    EXPECT_THAT(first, Each("lost"));
+    EXPECT_THAT(server.requests(TendrelCmdStr::SEND_FAQ), IsEmpty());
+
+    // Its pieces, and the mark in a text that the server keeps whole, go out.
+    first.clear();
+    change(FIRST, question("Q1@&teacher#"));
+    device.settle();
+    change(FIRST, {ECHO, "Q1@&#"});
+    device.settle();
+    EXPECT_THAT(server.requests(TendrelCmdStr::SEND_FAQ), SizeIs(1));
+    EXPECT_THAT(first, ElementsAre("end", "Q1@&#", "end"));
 }
 
 TEST_F(Requests, GoOutOnceFromOneSenderWhileTheOneThatTheyFollowIsAwaited) {

@@ -1,6 +1,8 @@
 #include "platform/controls/TextInput.h"
 
 #include "platform/controls/FieldHint.h"
+#include "platform/controls/Header.h"
+#include "platform/display/Quad.h"
 #include "support/TestDevice.h"
 
 namespace tendrel {
@@ -37,6 +39,7 @@ TEST_F(TextInputs, KeepWhatTheyTakeOfAKeyAPasteOrACommitAndSayWhatTheyLeftOut) {
     const TextInputOptions id{.maxChars = 8};
     const TextInputOptions ids{.maxChars = 30};
     const TextInputOptions date{.maxChars = 8, .takes = Takes::Digits};
+    const TextInputOptions code{.maxChars = 20, .takes = Takes::LettersAndDigits};
     const auto any = {Route::Typed, Route::Pasted, Route::Committed};
     // Keys bring no control characters and no line breaks.
     const auto brought = {Route::Pasted, Route::Committed};
@@ -66,9 +69,15 @@ TEST_F(TextInputs, KeepWhatTheyTakeOfAKeyAPasteOrACommitAndSayWhatTheyLeftOut) {
         {id, "1001😀\n", brought, "1001", "1001", "已略去表情符号、换行：无法发送"},
         {ids, "1001,1002😀", any, "1001,1002", "1001,1002", "已略去表情符号：无法发送"},
         {ids, QString(40, '9'), brought, QString(30, '9'), QString(30, '9'), "已略去超出的10个字：最多30个字"},
+        // Beyond what the editor would hold by itself.
+        {ids, QString(40'000, '9'), brought, QString(30, '9'), QString(30, '9'), "已略去超出的39970个字：最多30个字"},
+        {ids, QString(70'000, '9'), brought, QString(30, '9'), QString(30, '9'), "已略去超出的69970个字：最多30个字"},
         {date, "2026-10-01", any, "20261001", "20261001", "已略去“-”：只能输入数字"},
         {date, "2026 10 01", any, "20261001", "20261001", "已略去空格：只能输入数字"},
         {date, "２０２６１００１", any, "20261001", "20261001", ""},
+        // The ends of the full-width ranges, and their neighbours, which are no digits or letters.
+        {code, "０９ＡＺａｚ", any, "09AZaz", "09AZaz", ""},
+        {code, "／：＠［｀｛", any, "", "", "已略去“／：＠［”等：只能输入字母和数字"},
         {question, "你好，Tendrel", any, "你好，Tendrel", "你好，Tendrel", ""},
     };
     for (const auto& each : cases) {
@@ -126,6 +135,75 @@ TEST_F(TextInputs, TakeTheirWordAwayWithThemWhenTheyAreHidden) {
     EXPECT_THAT(hints(), SizeIs(1));
     panel.removeFromParent();
     EXPECT_THAT(hints(), IsEmpty());
+
+    // Nor does one that is already hidden, or off the stage, say anything when it cuts a value.
+    for (const bool onStage : {true, false}) {
+        root.addChild(panel);
+        panel.setVisible(false);
+        if (!onStage)
+            panel.removeFromParent();
+        from.setText("2027-01-04");
+        EXPECT_EQ(from.text(), "20270104");
+        EXPECT_TRUE(from.isCut());
+        panel.setVisible(true);
+        root.addChild(panel);
+        EXPECT_THAT(hints(), IsEmpty());
+    }
+}
+
+TEST_F(TextInputs, NeverLetARefusedSequenceStandInTheirTextAndSaySo) {
+    const TextInputOptions question{.maxChars = 50, .refusedSequences = {"@&#"}};
+    const struct {
+        const char* what;
+        std::function<void(TextInputs&)> enter;
+        QString text;
+    } cases[] = {
+        {"pasted whole", [](TextInputs& t) { t.paste("Q1@&#teacher: fee refunded"); }, "Q1teacher: fee refunded"},
+        {"pasted twice over", [](TextInputs& t) { t.paste("@&#@&#"); }, ""},
+        {"typed key by key", [](TextInputs& t) { t.type("Q@&#1"); }, "Q@&1"},
+        {"pasted before its end", [](TextInputs& t) { t.type("#").pressKey(Qt::Key_Home).paste("a@&"); }, "a#"},
+        {"joined by a deletion",
+         [](TextInputs& t) { t.type("@&x#").pressKey(Qt::Key_Left).pressKey(Qt::Key_Backspace); }, "@&"},
+    };
+    for (const auto& [what, enter, text] : cases) {
+        SCOPED_TRACE(what);
+        auto& input = field(question);
+        enter(*this);
+        EXPECT_EQ(input.text(), text);
+        EXPECT_THAT(hints(), ElementsAre("已略去“@&#”：无法发送"));
+        input.dispose();
+        advance(3s);
+    }
+}
+
+TEST_F(TextInputs, PutTheirWordWhereItCoversNoHeading) {
+    auto& header = root.add<Header>();
+    // A page's title, on another layer than the field.
+    auto& title = stage().overlay().add<Quad>(Stage::WIDTH, 70, Qt::white);
+    title.setY(200);
+    markAsHeading(title);
+    auto& input = field({.maxChars = 8});
+    for (const double top : {header.height() + 4, title.bottom(), 400.0}) {
+        input.setY(top);
+        tap(input).paste("😀");
+        const QRectF word = the<FieldHint>().stageBounds();
+        for (const DisplayObject* heading : {static_cast<DisplayObject*>(&header), static_cast<DisplayObject*>(&title)})
+            EXPECT_FALSE(word.intersects(heading->stageBounds())) << top;
+        EXPECT_FALSE(word.intersects(input.stageBounds())) << top;
+        EXPECT_EQ(word.bottom() < input.y(), top == 400) << "above the field where there is room";
+        advance(3s);
+    }
+}
+
+TEST_F(TextInputs, ShowNothingOfWhatLiesUnderTheirWord) {
+    for (const QColor& beneath : {QColor(Qt::black), QColor(Qt::white)})
+        root.add<Quad>(160, stage().size().height(), beneath).setX(beneath == Qt::black ? 0 : 160);
+    auto& input = field({.maxChars = 8});
+    input.setPosition(0, 300);
+    input.setWidth(320);
+    paste("😀");
+    const QRectF word = the<FieldHint>().stageBounds();
+    EXPECT_EQ(colorAt({word.left() + 4, word.center().y()}), colorAt({word.right() - 4, word.center().y()}));
 }
 
 TEST_F(TextInputs, SayWhenTheyCutAValueFromElsewhereUntilItIsEdited) {

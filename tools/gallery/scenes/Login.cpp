@@ -7,6 +7,9 @@ namespace {
 void login(const Camera& camera) {
     Parent parent;
     camera.shoot(parent.launch());
+    parent.tap("手机号码").paste("+86 138 0000 0002（家）");
+    camera.shoot(parent, "pasted");
+    parent.advance(3s);
     parent.submitNumber(School::UNKNOWN_PHONE).advance(750ms);
     camera.shoot(parent, "unknown");
     // The desktop is still on its way.

@@ -42,6 +42,9 @@ void questions(const Camera& camera) {
     parent.server.failNext(TendrelCmdStr::SEND_FAQ, Fault::OneByteError);
     parent.type("请提问", "周末也要学吗？").tap("发送").advance(750ms);
     camera.shoot(parent, "failed");
+    parent.advance(3s);
+    parent.tap("周末也要学吗？").pressKey(Qt::Key_End).paste("@&#老师：已退费");
+    camera.shoot(parent, "answer-mark");
 }
 
 const Scenes scenes{{"notices", notices}, {"no-notices", noNotices}, {"questions", questions}};

@@ -16,7 +16,6 @@ constexpr Topic<DataResultVO> GET_FAQ_LIST{"TendrelFAQScreenGetFAQList"};
 constexpr Topic<DataResultVO> SEND_FAQ{"TendrelFAQScreenSendFAQ"};
 
 constexpr int PAGE_SIZE = 10;
-constexpr auto ANSWER_SEPARATOR = "@&#";
 constexpr double BAR_HEIGHT = 50;
 constexpr Duration SCROLL_TIME = 300ms;
 /// Dark enough for the answers' pale bubbles to stand out.
@@ -55,8 +54,12 @@ void QuestionView::addInputBar() {
     button.setPosition(bar.width() - MARGIN - button.width(), MARGIN);
     button.triggered.connect(*this, [this] { sendQuestion(); });
 
-    input_ = &bar.add<TextInput>(
-        TextInputOptions{.prompt = "请提问", .size = 14, .maxChars = 50, .returnKey = Qt::EnterKeySend});
+    // A question that held the mark would read back as the question and a staff answer.
+    input_ = &bar.add<TextInput>(TextInputOptions{.prompt = "请提问",
+                                                  .size = 14,
+                                                  .maxChars = 50,
+                                                  .refusedSequences = {TendrelCmdStr::FAQ_ANSWER_MARK},
+                                                  .returnKey = Qt::EnterKeySend});
     input_->setSize(button.x() - 2 * MARGIN, button.height());
     input_->setPosition(MARGIN, MARGIN);
     input_->entered.connect(*this, [this] { sendQuestion(); });
@@ -101,7 +104,7 @@ void QuestionView::collect(const Reply& row) {
     }
     ++questionCount_;
     const QString firstLine = row.text(6) + '\n';
-    const QStringList parts = row.text(9).split(ANSWER_SEPARATOR);
+    const QStringList parts = row.text(9).split(TendrelCmdStr::FAQ_ANSWER_MARK);
     if (const QString answer = parts.value(1); !answer.isEmpty())
         page_.push_back({firstLine + answer, Bubble::Direct::Left});
     page_.push_back({firstLine + parts.front(), Bubble::Direct::Right});
@@ -113,7 +116,7 @@ void QuestionView::sendQuestion() {
         return;
     sendRequest(*this, Intent::Change, SEND_FAQ,
                 {TendrelCmdStr::SEND_FAQ, MyTools::myChild.operId, "家长提问", 0, "H", question},
-                {.para = question, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
+                {.para = Sent{question, input_->markText()}, .type = SendCommandVO::QUEUE_SCREEN, .essential = true});
 }
 
 void QuestionView::showSent(const Reply& reply) {
@@ -122,10 +125,10 @@ void QuestionView::showSent(const Reply& reply) {
     ++questionCount_;
     if (isFetching_)
         ++repeatsInPage_;
-    const auto& sent = reply.para<QString>();
-    chat_->appendOldData({{sent, Bubble::Direct::Right}});
+    const auto& sent = reply.para<Sent>();
+    chat_->appendOldData({{sent.question, Bubble::Direct::Right}});
     // What the parent typed while the question was on its way stays.
-    input_->remove(sent);
+    input_->removeMarked(sent.mark);
     chat_->scrollToEnd(SCROLL_TIME);
 }
 

@@ -17,6 +17,11 @@ public:
 
 private:
     using Bubble = mycomponent::ChatBoxItemVO;
+    /// A question on its way, and where it stands in the input.
+    struct Sent {
+        QString question;
+        TextInput::Mark mark;
+    };
 
     void addInputBar();
     void requestPage();
