@@ -1,6 +1,7 @@
 #include "app/desktop/MainMenuItemRender.h"
 #include "app/desktop/ViewManagerProxy.h"
 #include "app/state/AppStores.h"
+#include "app/state/MyTools.h"
 #include "components/navigator/AppBaseScreen.h"
 #include "framework/assets/Assets.h"
 #include "platform/controls/List.h"
@@ -90,6 +91,31 @@ TEST_F(ChildSelector, OpensTheHomeTabWithoutTheNoticeDotWhenTheCountIsLost) {
     parent.advance(1s);
     EXPECT_TRUE(parent.shows("登录账号:lisn\n学习ID:1004"));
     EXPECT_FALSE(parent.shows("notifyListTips"));
+}
+
+TEST_F(ChildSelector, OpensTheNextChildsHomeTabWithoutTheFormerChildsNoticeDot) {
+    const std::function<void()> faults[] = {
+        [this] { server.failNext(NOTICE_COUNT, Fault::ErrorStatus); },
+        [this] { server.failAlways(NOTICE_COUNT, Fault::Garbage); },
+        [this] { server.hold(NOTICE_COUNT); },
+        [this] { server.on(NOTICE_COUNT, standin::Answer::single({0})); },
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(&fault - faults);
+        server.on(NOTICE_COUNT, standin::Answer::single({3}));
+        parent.tap(ELDEST).advance(1s);
+        ASSERT_TRUE(parent.shows("notifyListTips"));
+
+        fault();
+        parent.openTab("me").tap("切换学生账号").tap(YOUNGEST).advance(6s);
+        EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+        EXPECT_EQ(MyTools::myChild.operId, "1004");
+        EXPECT_FALSE(parent.shows("notifyListTips"));
+
+        server.mend(NOTICE_COUNT);
+        server.release(NOTICE_COUNT);
+        parent.openTab("me").tap("切换学生账号").advance(1s);
+    }
 }
 
 TEST_F(ChildSelector, ForgetsTheFormerChildWhenReopenedFromTheMenu) {
