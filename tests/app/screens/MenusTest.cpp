@@ -5,6 +5,7 @@
 #include "components/navigator/AppBaseScreen.h"
 #include "framework/assets/Assets.h"
 #include "platform/controls/List.h"
+#include "platform/display/MovieClip.h"
 #include "shared/names/CoreConst.h"
 #include "shared/names/TendrelConst.h"
 #include "support/Parent.h"
@@ -52,6 +53,7 @@ TEST_F(ChildSelector, LeadsOnToTheHomeTabWithoutTheNoticeDotWhileTheServerKeepsT
     server.hold(NOTICE_COUNT);
     parent.tap(ELDEST).advance(4s);
     EXPECT_EQ(parent.screen(), "ChildSelectorScreen");
+    EXPECT_THAT(parent.findAll<MovieClip>(), SizeIs(1));
     parent.advance(1s);
     EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
 
@@ -132,6 +134,18 @@ TEST_F(ChildSelector, ForgetsTheFormerChildWhenReopenedFromTheMenu) {
 struct MainMenu : AppTest {
     MainMenu() { parent.signIn().openTab("me"); }
 };
+
+TEST_F(MainMenu, SaysWhileTheExpiryDateIsOnItsWayAndWhenItFailed) {
+    server.hold(TendrelCmdStr::GET_CUST_DATA);
+    EXPECT_TRUE(parent.openTab("home").openTab("me").shows("预计到期日：加载中…"));
+    server.release(TendrelCmdStr::GET_CUST_DATA);
+    for (const auto fault : {Fault::ErrorStatus, Fault::Garbage}) {
+        server.failAlways(TendrelCmdStr::GET_CUST_DATA, fault);
+        parent.openTab("home").openTab("me").advance(10s);
+        EXPECT_TRUE(parent.shows("预计到期日：加载失败")) << int(fault);
+        server.mend(TendrelCmdStr::GET_CUST_DATA);
+    }
+}
 
 TEST_F(MainMenu, ShowsTheExpiryDateOnlyBesideANumber) {
     const std::pair<const char*, const char*> cases[] = {{"0", "预计到期日：2027-03-01"},
