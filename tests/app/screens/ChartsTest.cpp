@@ -2,6 +2,7 @@
 #include "app/screens/reports/statistics/Period.h"
 #include "components/charts/Marks.h"
 #include "components/charts/StackedBarChart.h"
+#include "platform/display/MovieClip.h"
 #include "support/Parent.h"
 
 #include <QRegularExpression>

@@ -1,9 +1,11 @@
 #include "app/desktop/MainMenuItemRender.h"
 #include "app/desktop/ViewManagerProxy.h"
 #include "app/state/AppStores.h"
+#include "app/state/MyTools.h"
 #include "components/navigator/AppBaseScreen.h"
 #include "framework/assets/Assets.h"
 #include "platform/controls/List.h"
+#include "platform/display/MovieClip.h"
 #include "shared/names/CoreConst.h"
 #include "shared/names/TendrelConst.h"
 #include "support/Parent.h"
@@ -51,6 +53,7 @@ TEST_F(ChildSelector, LeadsOnToTheHomeTabWithoutTheNoticeDotWhileTheServerKeepsT
     server.hold(NOTICE_COUNT);
     parent.tap(ELDEST).advance(4s);
     EXPECT_EQ(parent.screen(), "ChildSelectorScreen");
+    EXPECT_THAT(parent.findAll<MovieClip>(), SizeIs(1));
     parent.advance(1s);
     EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
 
@@ -92,6 +95,31 @@ TEST_F(ChildSelector, OpensTheHomeTabWithoutTheNoticeDotWhenTheCountIsLost) {
     EXPECT_FALSE(parent.shows("notifyListTips"));
 }
 
+TEST_F(ChildSelector, OpensTheNextChildsHomeTabWithoutTheFormerChildsNoticeDot) {
+    const std::function<void()> faults[] = {
+        [this] { server.failNext(NOTICE_COUNT, Fault::ErrorStatus); },
+        [this] { server.failAlways(NOTICE_COUNT, Fault::Garbage); },
+        [this] { server.hold(NOTICE_COUNT); },
+        [this] { server.on(NOTICE_COUNT, standin::Answer::single({0})); },
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(&fault - faults);
+        server.on(NOTICE_COUNT, standin::Answer::single({3}));
+        parent.tap(ELDEST).advance(1s);
+        ASSERT_TRUE(parent.shows("notifyListTips"));
+
+        fault();
+        parent.openTab("me").tap("切换学生账号").tap(YOUNGEST).advance(6s);
+        EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+        EXPECT_EQ(MyTools::myChild.operId, "1004");
+        EXPECT_FALSE(parent.shows("notifyListTips"));
+
+        server.mend(NOTICE_COUNT);
+        server.release(NOTICE_COUNT);
+        parent.openTab("me").tap("切换学生账号").advance(1s);
+    }
+}
+
 TEST_F(ChildSelector, ForgetsTheFormerChildWhenReopenedFromTheMenu) {
     parent.tap(ELDEST).advance(1s);
     parent.openTab("me").tap("切换学生账号").advance(1s);
@@ -106,6 +134,18 @@ TEST_F(ChildSelector, ForgetsTheFormerChildWhenReopenedFromTheMenu) {
 struct MainMenu : AppTest {
     MainMenu() { parent.signIn().openTab("me"); }
 };
+
+TEST_F(MainMenu, SaysWhileTheExpiryDateIsOnItsWayAndWhenItFailed) {
+    server.hold(TendrelCmdStr::GET_CUST_DATA);
+    EXPECT_TRUE(parent.openTab("home").openTab("me").shows("预计到期日：加载中…"));
+    server.release(TendrelCmdStr::GET_CUST_DATA);
+    for (const auto fault : {Fault::ErrorStatus, Fault::Garbage}) {
+        server.failAlways(TendrelCmdStr::GET_CUST_DATA, fault);
+        parent.openTab("home").openTab("me").advance(10s);
+        EXPECT_TRUE(parent.shows("预计到期日：加载失败")) << int(fault);
+        server.mend(TendrelCmdStr::GET_CUST_DATA);
+    }
+}
 
 TEST_F(MainMenu, ShowsTheExpiryDateOnlyBesideANumber) {
     const std::pair<const char*, const char*> cases[] = {{"0", "预计到期日：2027-03-01"},

@@ -89,9 +89,11 @@ TEST_F(Questions, AreNotTakenFromAPageThatBreaksOff) {
         openChat();
         parent.advance(broken.lasts);
         EXPECT_THAT(bubbles(), IsEmpty());
+        EXPECT_TRUE(parent.shows("加载失败，请下拉重试"));
         parent.tap("chat_msg_down");
     }
     openChat();
+    EXPECT_FALSE(parent.shows("加载失败，请下拉重试"));
     EXPECT_THAT(server.lastParameters(PAR_SELECT_FAQ_INFO), ElementsAre(School::ONLY_CHILD_ID, "0", "10"));
     EXPECT_EQ(bubbles().size(), 10);
 }

@@ -105,6 +105,15 @@ TEST_F(Recordings, AreListedOnlyInAmrAndAskedForAgainOnlyByAPull) {
     EXPECT_FALSE(isLoading());
 }
 
+TEST_F(Recordings, KeepNoMoreThanThePageThatTheyAskedFor) {
+    QStringList paths;
+    for (int i = 0; i < 300; ++i)
+        paths.append(QString("/home/vqrt/userdata/1001/R%1-1.amr").arg(i));
+    openWith(paths);
+    ASSERT_EQ(list().dataProvider().size(), 50);
+    EXPECT_EQ(list().dataProvider().at(49).path, paths[49]);
+}
+
 TEST_F(Recordings, AreListedOnceARequestThatIsOutHasEnded) {
     server.hold(TEXT);
     sendRequest(parent, Intent::Ask, Topic<DataResultVO>{"unanswered"}, {TEXT});

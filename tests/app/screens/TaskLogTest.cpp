@@ -2,6 +2,7 @@
 #include "components/calendar/Calendar.h"
 #include "components/lists/PullHolders.h"
 #include "components/lists/PullToRefreshList.h"
+#include "platform/display/MovieClip.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -128,6 +129,27 @@ TEST_F(TaskLog, StopsRefreshingAfterAFailureAndCannotBePulledAgain) {
     parent.drag({160, 100}, {160, 450}).advance(1s);
     EXPECT_FALSE(list.isLoading());
     EXPECT_EQ(list.numItems(), 0);
+    EXPECT_TRUE(parent.shows("加载失败，请稍后再试"));
+}
+
+TEST_F(TaskLog, SaysWhileTheCalendarsMarksAreOnTheirWayAndWhenTheyFailed) {
+    server.hold(TendrelCmdStr::QUERY_DEAL);
+    openCalendar();
+    EXPECT_THAT(parent.findAll<MovieClip>(), SizeIs(1));
+    server.release(TendrelCmdStr::QUERY_DEAL);
+    parent.advance(1s);
+    EXPECT_THAT(parent.findAll<MovieClip>(), IsEmpty());
+
+    server.failNext(TendrelCmdStr::QUERY_DEAL, Fault::ErrorStatus);
+    parent.open(Screens::SUPER_USER);
+    openCalendar();
+    EXPECT_TRUE(parent.shows("加载失败，请稍后再试"));
+}
+
+TEST_F(TaskLog, SaysWhenADayHasNoEntries) {
+    server.on(TendrelCmdStr::QUERY_DEALTR, Answer::rows({}));
+    openDay();
+    EXPECT_TRUE(parent.shows("这天没有学习记录"));
 }
 
 } // namespace

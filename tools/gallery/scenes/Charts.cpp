@@ -9,6 +9,10 @@ namespace {
 
 /// `load` opens the chart anew.
 void shootEmptyAndFailed(const Camera& camera, Parent& parent, const char* command, const Callback& load) {
+    parent.server.hold(command);
+    load();
+    camera.shoot(parent, "loading");
+    parent.server.release(command);
     parent.server.on(command, standin::Answer::rows({}));
     load();
     camera.shoot(parent, "empty");
@@ -96,6 +100,10 @@ void taskRecord(const Camera& camera) {
     parent.drag({160, 560}, {160, 100}).drag({160, 560}, {160, 200}).advance(2s);
     camera.shoot(parent, "history");
     shootEmptyAndFailed(camera, parent, TendrelCmdStr::QRY_USER_TASK2, open);
+    parent.advance(3s);
+    parent.server.failNext(TendrelCmdStr::QRY_USER_TASK_TODAY, Fault::ErrorStatus);
+    open();
+    camera.shoot(parent, "failed-today");
 }
 
 void recordings(const Camera& camera) {

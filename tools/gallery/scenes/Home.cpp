@@ -15,6 +15,11 @@ void home(const Camera& camera) {
     parent.drag({160, 480}, {160, 120}).advance(1s);
     camera.shoot(parent, "scrolled");
 
+    parent.server.hold(TendrelCmdStr::GET_TODAY_TASK_NUM_F);
+    parent.openTab("me").openTab("home").advance(1s);
+    camera.shoot(parent, "loading");
+    parent.server.release(TendrelCmdStr::GET_TODAY_TASK_NUM_F);
+
     parent.server.on(TendrelCmdStr::GET_TODAY_TASK_NUM_F, standin::Answer::rows({}));
     parent.openTab("me").openTab("home").advance(1s);
     camera.shoot(parent, "empty");
@@ -51,8 +56,15 @@ void homeWithoutPush(const Camera& camera) {
 void menus(const Camera& camera) {
     Parent parent;
     camera.shoot(parent.signIn(School::SEVERAL_CHILDREN_PHONE), "children");
+    parent.server.hold(TendrelCmdStr::QRY_VYR_NOTICE_CNT);
     parent.tap("1003 : 李思琪").advance(1s);
-    camera.shoot(parent.openTab("me"), "main");
+    camera.shoot(parent, "children-choosing");
+    parent.server.release(TendrelCmdStr::QRY_VYR_NOTICE_CNT);
+    parent.advance(1s);
+    parent.server.hold(TendrelCmdStr::GET_CUST_DATA);
+    camera.shoot(parent.openTab("me"), "main-loading");
+    parent.server.release(TendrelCmdStr::GET_CUST_DATA);
+    camera.shoot(parent.openTab("home").openTab("me"), "main");
     parent.tap("学习查询").advance(1s);
     camera.shoot(parent, "study");
     parent.server.failNext(TendrelCmdStr::GET_CUST_DATA, Fault::ErrorStatus);

@@ -39,6 +39,9 @@ void questions(const Camera& camera) {
     parent.server.state<standin::Questions>().byStudent.clear();
     parent.openTab("me").openTab("notify").tap("chat_faq_down").advance(1s);
     camera.shoot(parent, "empty");
+    parent.server.failNext(TendrelCmdStr::PAR_SELECT_FAQ_INFO, Fault::ErrorStatus);
+    parent.openTab("me").openTab("notify").tap("chat_faq_down").advance(1s);
+    camera.shoot(parent, "page-failed");
     parent.server.failNext(TendrelCmdStr::SEND_FAQ, Fault::OneByteError);
     parent.type("请提问", "周末也要学吗？").tap("发送").advance(750ms);
     camera.shoot(parent, "failed");

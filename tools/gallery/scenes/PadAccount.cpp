@@ -15,7 +15,11 @@ void padSettings(const Camera& camera) {
 
 void feeHistory(const Camera& camera) {
     Parent parent;
-    camera.shoot(parent.signIn().open(Screens::FEE_HISTORY));
+    parent.server.hold(TendrelCmdStr::QRY_BOSS_FEE_LIST);
+    camera.shoot(parent.signIn().open(Screens::FEE_HISTORY), "loading");
+    parent.server.release(TendrelCmdStr::QRY_BOSS_FEE_LIST);
+    parent.back();
+    camera.shoot(parent.open(Screens::FEE_HISTORY));
     parent.server.on(TendrelCmdStr::QRY_BOSS_FEE_LIST, standin::Answer::rows({}));
     parent.back();
     camera.shoot(parent.open(Screens::FEE_HISTORY), "empty");

@@ -9,7 +9,11 @@ namespace {
 void calendar(const Camera& camera) {
     Parent parent;
     parent.startTime.setDate({2025, 11, 19});
-    parent.signIn(School::SUPER_USER_PHONE).open(Screens::USER_LOGIN_INF, QString(School::ONLY_CHILD_ID));
+    parent.signIn(School::SUPER_USER_PHONE);
+    parent.server.hold(TendrelCmdStr::QUERY_DEAL);
+    camera.shoot(parent.open(Screens::USER_LOGIN_INF, QString(School::ONLY_CHILD_ID)), "loading");
+    parent.server.release(TendrelCmdStr::QUERY_DEAL);
+    parent.advance(1s);
     parent.the<Calendar>().getMonth(parent.server.today())->markDay(19);
     camera.shoot(parent);
     parent.drag({160, 450}, {160, 250}).advance(2s);
@@ -30,6 +34,9 @@ void dayDetail(const Camera& camera) {
     parent.advance(1s);
     camera.shoot(parent);
 
+    parent.server.on(TendrelCmdStr::QUERY_DEALTR, standin::Answer::rows({}));
+    parent.back();
+    camera.shoot(parent.open(Screens::USER_LOGIN_INF_DETAIL, today), "empty");
     parent.server.failNext(TendrelCmdStr::QUERY_DEALTR, Fault::ErrorStatus);
     parent.back();
     camera.shoot(parent.open(Screens::USER_LOGIN_INF_DETAIL, today), "failed");

@@ -8,7 +8,6 @@ namespace tendrel {
 /// What the reports and charts of the study-query menu have in common.
 class ChartScreen : public DesktopScreen {
 protected:
-    static constexpr QPointF SPINNER_CENTER{150, 250};
     /// The field that names a record of a line chart.
     static constexpr auto TIME = "time";
     static constexpr int PERCENT_SCALE = 100;

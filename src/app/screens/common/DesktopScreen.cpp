@@ -12,6 +12,7 @@ namespace tendrel {
 Header& DesktopScreen::addHeader(const HeaderOptions& options) {
     auto& header = add<Header>(options.height);
     header.setZ(1);
+    headerBottom_ = header.height();
     if (!options.title.isEmpty()) {
         header.addAt<CpuToGpuTextImage>(Header::Place::Center, 380, 80, options.title, "", options.titleSize,
                                         Palette::SURFACE, true);
@@ -56,12 +57,26 @@ void DesktopScreen::setBackdrop(const QColor& color) {
     stage().setColor(color);
 }
 
-MovieClip& DesktopScreen::addSpinner(QPointF center) {
-    auto& spinner = add<MovieClip>(Assets::getTendrelAtlas().getTextures("pullToFresh/loading_"));
-    spinner.centerAt(center.x(), center.y());
-    spinner.setVisible(false);
-    spinner.setTouchable(false);
-    return spinner;
+void DesktopScreen::showLoading(QRectF area, WaitSign::Over over, DisplayObject* within) {
+    waitSign_ = within ? within->add<WaitSign>(area, over) : add<WaitSign>(area, over);
+}
+
+void DesktopScreen::showLoading() {
+    if (waitSign_)
+        waitSign_->showWaiting();
+    else
+        showLoading({0, headerBottom_, width(), height() - headerBottom_});
+}
+
+void DesktopScreen::showLoaded(const QString& emptyText) {
+    if (!waitSign_ && !emptyText.isEmpty())
+        showLoading();
+    if (waitSign_)
+        waitSign_->showLoaded(emptyText);
+}
+
+void DesktopScreen::showLoadFailed(const QString& text) {
+    showLoaded(text);
 }
 
 void DesktopScreen::ask(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) const {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/screens/Screens.h"
+#include "app/screens/common/EmptyHint.h"
+#include "app/screens/common/WaitSign.h"
 #include "app/state/MyTools.h"
 #include "components/navigator/AppBaseScreen.h"
 #include "framework/link/Request.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Header.h"
-#include "platform/display/MovieClip.h"
 #include "platform/display/Owned.h"
 #include "shared/names/TendrelCmdStr.h"
 
@@ -39,8 +40,16 @@ protected:
     static void showTabBar(bool shown);
     /// The stage's colour, for as long as this screen is shown.
     static void setBackdrop(const QColor& color);
-    /// Hidden at first. It turns only while it is visible.
-    MovieClip& addSpinner(QPointF center);
+    // Whatever shows before its data has come says so: the turning sign over `area` (by default all below the header),
+    // in front of what the screen has added so far, then the data, or the failure of the request that ended without
+    // it. A screen calls `showLoading` again for a new question. One that has a sign of its own while it waits, such as
+    // a refreshing list, gives only its end.
+    void showLoading(QRectF area, WaitSign::Over over = WaitSign::Over::Nothing, DisplayObject* within = nullptr);
+    void showLoading();
+    /// `emptyText`, if any, says that the answer held nothing.
+    void showLoaded(const QString& emptyText = {});
+    void showLoadFailed(const QString& text = EmptyHint::NOT_LOADED);
+    bool isLoadingShown() const { return waitSign_ && waitSign_->isWaiting(); }
 
     // The answer reaches this screen alone, once, as its end (`sendRequest`). What is asked for while the screen
     // prepares is never dropped.
@@ -58,6 +67,8 @@ protected:
 
 private:
     Owned<Alert> alert_;
+    Owned<WaitSign> waitSign_;
+    double headerBottom_ = 0;
 };
 
 /// The chosen child as the reports' headers name it: "name ( ID )".

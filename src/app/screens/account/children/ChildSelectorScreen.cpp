@@ -61,6 +61,9 @@ void ChildSelectorScreen::choose(const ChildVO& child) {
     if (std::exchange(isPending_, true))
         return;
     MyTools::myChild = child;
+    // The dot was the former child's: this one's shows only once their own count says so.
+    MyTools::bottomTab->hideTip(BottomTab::NOTICE_TIP);
+    showLoading();
     ask(GET_NOTICE_CNT, {TendrelCmdStr::QRY_VYR_NOTICE_CNT, child.operId}, {.type = SendCommandVO::QUEUE_SCREEN});
     // Ends with this screen, and so does the count's answer.
     runtime().delayedCall(*this, COUNT_PATIENCE, [this] { switchTo(Screens::TASK_DO_INF); });

@@ -4,6 +4,7 @@
 namespace tendrel {
 namespace {
 
+constexpr auto NO_RECORDS = "暂无缴费记录";
 constexpr QColor CREDIT{0x8A, 0xC6, 0x09};
 constexpr QColor DEBIT{0xFF, 0x00, 0x00};
 constexpr QColor NO_CHANGE{0x99, 0x99, 0x99};
@@ -47,6 +48,7 @@ void FeeHistoryScreen::initialize() {
     list.setSize(width(), height() - header.height());
     list.setStandardRows(rowOf);
     list.setDataProvider(records_);
+    showLoading();
 
     ask(GOT_DATA, {TendrelCmdStr::QRY_BOSS_FEE_LIST, MyTools::myChild.operId}, {.type = SendCommandVO::QUEUE_SCREEN});
 }
@@ -54,7 +56,8 @@ void FeeHistoryScreen::initialize() {
 // Records of an answer that broke off are not shown: the parent could not tell that some are missing.
 void FeeHistoryScreen::addRecords(const Reply& reply) {
     if (!reply.succeeded())
-        return;
+        return showLoadFailed();
+    showLoaded(reply.rows().empty() ? NO_RECORDS : "");
     for (const Reply row : reply.rows())
         records_.append({.custid = row.text(1),
                          .operDate = row.text(2),

@@ -4,6 +4,7 @@
 #include "components/text/AppBitmapFontUtils.h"
 #include "components/text/TendrelLabel.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Shape.h"
 #include "shared/names/TendrelConst.h"
 
@@ -34,8 +35,12 @@ public:
         add(Packed::getLabel(Packed::MAIN_MENU_LABEL, child.realName)).setPosition(MainMenuItem::TEXT_LEFT, 8);
         addDetail(37).setText("ID：" + child.operId);
         expiry_ = &addDetail(55);
-        setExpiry({});
+        setExpiry(LOADING);
     }
+
+    /// Of the date, or of what came instead.
+    static constexpr auto LOADING = "加载中…";
+    static constexpr auto NOT_LOADED = "加载失败";
 
     void setExpiry(const QString& date) { expiry_->setText("预计到期日：" + date); }
 
@@ -97,7 +102,9 @@ void MainMenuScreen::initialize() {
 }
 
 void MainMenuScreen::showExpiry(const Reply& reply) {
-    const bool hasAccount = reply.succeeded() && parseInteger(reply.text(15)).has_value();
+    if (!reply.succeeded())
+        return child_->setExpiry(ChildBlock::NOT_LOADED);
+    const bool hasAccount = parseInteger(reply.text(15)).has_value();
     child_->setExpiry(hasAccount ? reply.text(18) : QString());
 }
 

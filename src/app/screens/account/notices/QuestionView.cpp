@@ -1,5 +1,6 @@
 #include "app/screens/account/notices/QuestionView.h"
 
+#include "app/screens/common/EmptyHint.h"
 #include "app/state/MyTools.h"
 #include "framework/link/Request.h"
 #include "platform/controls/Button.h"
@@ -16,6 +17,7 @@ constexpr Topic<DataResultVO> GET_FAQ_LIST{"TendrelFAQScreenGetFAQList"};
 constexpr Topic<DataResultVO> SEND_FAQ{"TendrelFAQScreenSendFAQ"};
 
 constexpr int PAGE_SIZE = 10;
+constexpr auto NO_QUESTIONS = "还没有提问";
 constexpr double BAR_HEIGHT = 50;
 constexpr Duration SCROLL_TIME = 300ms;
 /// Dark enough for the answers' pale bubbles to stand out.
@@ -37,6 +39,8 @@ QuestionView::QuestionView(const QRectF& place) {
         isPulled_ = true;
         requestPage();
     });
+    hint_ = &add<EmptyHint>(chat_->size());
+    hint_->setTouchable(false);
     addInputBar();
 
     Facade::core().listen(*this, GET_FAQ_LIST, [this](const DataResultVO& package) { receivePage(package); });
@@ -93,6 +97,7 @@ void QuestionView::receivePage(const Reply& reply) {
             collect(row);
     std::ranges::reverse(page_);
     chat_->appendNewData(std::exchange(page_, {}));
+    hint_->setText(chat_->dataProvider().isEmpty() ? reply.failed() ? EmptyHint::LOAD_FAILED : NO_QUESTIONS : "");
     if (!std::exchange(isPulled_, false))
         chat_->scrollToEnd(SCROLL_TIME);
 }
@@ -127,6 +132,7 @@ void QuestionView::showSent(const Reply& reply) {
         ++repeatsInPage_;
     const auto& sent = reply.para<Sent>();
     chat_->appendOldData({{sent.question, Bubble::Direct::Right}});
+    hint_->setText({});
     // What the parent typed while the question was on its way stays.
     input_->removeMarked(sent.mark);
     chat_->scrollToEnd(SCROLL_TIME);

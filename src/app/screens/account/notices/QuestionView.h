@@ -31,6 +31,7 @@ private:
     void showSent(const Reply& reply);
 
     mycomponent::ChatBox* chat_ = nullptr;
+    Label* hint_ = nullptr;
     TextInput* input_ = nullptr;
     /// Those that are shown, fetched or sent: the next page starts behind them.
     int questionCount_ = 0;

@@ -9,6 +9,7 @@ namespace {
 using Row = RRLevelChartItemRenderer;
 using Legend = std::array<const char*, 3>;
 
+constexpr auto NO_LEVELS = "还没有等级记录";
 constexpr Legend QUESTIONS_LEGEND{"已学会(题目数)", "做错", "未开始"};
 constexpr Legend CARDS_LEGEND{"已学会", "正在学", "没学"};
 constexpr std::array LEGEND_COLORS{Row::COLORS[0], Row::COLORS[1], QColor(0xAA, 0xAA, 0xAA)};
@@ -46,6 +47,7 @@ void ReadingLevelScreen::initialize() {
     list_->setY(std::ceil(legend.bottom()) + Row::MARGIN);
     list_->setSize(width(), height() - list_->y());
     list_->setItemRenderer<Row>();
+    showLoading(QRectF(list_->position(), list_->size()));
 
     ask(DATA_REC, {query.command, MyTools::myChild.operId});
 }
@@ -68,12 +70,13 @@ Sprite& ReadingLevelScreen::addLegend(const Legend& texts) {
 
 void ReadingLevelScreen::takeLevel(const Reply& reply) {
     if (reply.failed())
-        return;
+        return showLoadFailed();
     std::vector<LevelRow> levels;
     for (const Reply row : reply.rows())
         levels.push_back(
             {.name = levelName(row.text(1)), .counts = {row.wholeNumber(2), row.wholeNumber(3), row.wholeNumber(4)}});
     list_->setDataProvider(std::vector(levels.rbegin(), levels.rend()));
+    showLoaded(levels.empty() ? NO_LEVELS : "");
 }
 
 } // namespace

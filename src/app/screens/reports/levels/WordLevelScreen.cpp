@@ -39,13 +39,15 @@ void WordLevelScreen::initialize() {
     const double top = header.height() + ABOVE_CHART;
     chart_ = &add<WordLevelChart>(static_cast<int>(height() - top));
     chart_->setY(top);
+    showLoading();
 
     ask(GET_USER_LEVEL, {TendrelCmdStr::QUI_USER_LEVEL, MyTools::myChild.operId, WORD_TASK});
 }
 
 void WordLevelScreen::showCounts(const Reply& reply) {
     if (reply.failed())
-        return;
+        return showLoadFailed();
+    showLoaded();
     chart_->myValue = reply.wholeNumber(3);
     chart_->goals = {reply.wholeNumber(4), reply.wholeNumber(5), reply.wholeNumber(6)};
     chart_->refresh();

@@ -23,8 +23,7 @@ StudyWordChartScreen::StudyWordChartScreen() : ChartScreen(NAME) {
 void StudyWordChartScreen::initialize() {
     addChildHeader();
     standardLines_ = FileRead::getValue(QString(MyTools::CHART_FOLDER) + STANDARD_FILE).split("\r\n");
-    spinner_ = &addSpinner(SPINNER_CENTER);
-    spinner_->setVisible(true);
+    showLoading();
     ask(USER_WORD_NUM, {TendrelCmdStr::USEROPNUM, MyTools::myChild.operId, WORD_TASKS});
 }
 
@@ -36,24 +35,24 @@ void StudyWordChartScreen::onDispose() {
 void StudyWordChartScreen::receiveCounts(const Reply& reply) {
     // A failed answer draws nothing, and must not look as if it were still coming.
     if (reply.failed())
-        return spinner_->setVisible(false);
+        return showLoadFailed();
     for (const Reply row : reply.rows())
         counts_.push_back({{"userid", row.text(1)}, {TIME, row.text(3)}, {VALUE, row.text(4)}});
     if (!counts_.empty())
         return ask(USER_WORLD_LEVEL, {TendrelCmdStr::QUI_USER_LEVEL, MyTools::myChild.operId, WORD_TASKS});
-    spinner_->setVisible(false);
+    showLoaded("还没有单词图表");
     toast("还没有单词图表");
 }
 
 void StudyWordChartScreen::receiveGoals(const Reply& reply) {
     if (reply.failed())
-        return spinner_->setVisible(false);
+        return showLoadFailed();
     goals_ = {{reply.wholeNumber(4), 0x0000FF}, {reply.wholeNumber(5), GREEN}, {reply.wholeNumber(6), 0xFF0000}};
     drawChart();
 }
 
 void StudyWordChartScreen::drawChart() {
-    spinner_->setVisible(false);
+    showLoaded();
     if (counts_.empty())
         return toast("没有此图表数据~");
     LineChart& chart = newLineChart({{.field = VALUE, .color = GREEN, .needMark = true}});

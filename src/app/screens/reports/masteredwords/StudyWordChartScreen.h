@@ -39,7 +39,6 @@ private:
     void receiveGoals(const Reply& reply);
     void drawChart();
 
-    MovieClip* spinner_ = nullptr;
     QStringList standardLines_;
     std::vector<ChartRecord> counts_;
     std::vector<ReferLine> goals_;

@@ -41,16 +41,19 @@ private:
 
 void MemoryChartScreen::initialize() {
     addChildHeader();
+    showLoading();
     ask(MEM, {TendrelCmdStr::QRY_MEM_COUNT, MyTools::myChild.operId});
 }
 
 void MemoryChartScreen::receive(const Reply& reply) {
     if (reply.failed())
-        return;
+        return showLoadFailed();
     for (const Reply row : reply.rows())
         addReview(row);
+    const QString none = MyTools::myChild.realName + "没有此图表数据~";
+    showLoaded(reviews_.empty() ? none : "");
     if (reviews_.empty())
-        toast(MyTools::myChild.realName + "没有此图表数据~");
+        toast(none);
     else
         drawChart();
 }

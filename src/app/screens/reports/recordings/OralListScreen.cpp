@@ -131,7 +131,7 @@ void OralListScreen::installPanel() {
 // The list keeps its rows until an answer replaces them. Behind a download or another request, it waits for them.
 void OralListScreen::requestList() {
     ask(GET_ORAL_LIST, {TendrelCmdStr::QUI_USER_AMR_FILE, MyTools::myChild.operId, MOST_RECORDINGS},
-        {.essential = true});
+        {.essential = true, .mostRows = MOST_RECORDINGS});
 }
 
 void OralListScreen::showList(const Reply& reply) {

@@ -47,7 +47,6 @@ private:
     Button* toggle_ = nullptr;
     QueryPanel* panel_ = nullptr;
     TabBar* metrics_ = nullptr;
-    MovieClip* spinner_ = nullptr;
     /// By the day as "yyyyMMdd", which is date order.
     std::map<QString, ChartRecord> slots_;
 };
@@ -71,7 +70,6 @@ void ReadingChartScreen::initialize() {
             drawChart();
     });
 
-    spinner_ = &addSpinner(SPINNER_CENTER);
     show(View::Panel);
 }
 
@@ -82,6 +80,9 @@ void ReadingChartScreen::show(View view) {
     toggle_->setIcon(Assets::getTendrelTexture(view == View::Panel ? "packUp" : "search"));
     if (lineChart())
         lineChart()->setVisible(view == View::Chart);
+    // What a failed query said goes with its chart's place; a query that is out still shows that it is.
+    if (view == View::Panel && !isLoadingShown())
+        showLoaded();
 }
 
 void ReadingChartScreen::query() {
@@ -96,16 +97,16 @@ void ReadingChartScreen::query() {
     for (const QDate day : period->days())
         slots_[formatDate(day)] = {};
 
-    spinner_->setVisible(true);
+    showLoading();
     ask(GOT_DATA, {TendrelCmdStr::QRY_USER_TJ_DATA, MyTools::myChild.operId, panel_->taskCode(),
                    formatDate(period->start), formatDate(period->end)});
 }
 
 void ReadingChartScreen::receive(const Reply& reply) {
     // A failed answer draws nothing, and must not look as if it were still coming.
-    spinner_->setVisible(false);
     if (reply.failed())
-        return;
+        return showLoadFailed();
+    showLoaded();
     for (const Reply row : reply.rows())
         fillSlot(row);
     drawChart();

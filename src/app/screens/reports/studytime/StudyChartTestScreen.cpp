@@ -51,7 +51,6 @@ private:
     /// What scrolls: the legend and the chart.
     Sprite* sheet_ = nullptr;
     Owned<StackedBarChart> chart_;
-    MovieClip* spinner_ = nullptr;
     StudyDays days_;
 };
 
@@ -62,8 +61,8 @@ void StudyChartTestScreen::initialize() {
     addSheet();
     addLegend();
     // The white sheet would hide it on the screen's own layer.
-    spinner_ = &addSpinner(SPINNER_CENTER);
-    holder_->addChild(*spinner_);
+    showLoading({0, SHEET_TOP, Stage::WIDTH, stage().size().height() - SHEET_TOP}, WaitSign::Over::Nothing,
+                holder_.get());
 
     choosePeriod(PERIODS.front());
     markPeriod();
@@ -106,22 +105,23 @@ void StudyChartTestScreen::addLegend() {
 
 void StudyChartTestScreen::choosePeriod(int dayCount) {
     days_ = StudyDays(Global::nowDate().date(), dayCount);
-    spinner_->setVisible(true);
+    showLoading();
     ask(USER_CHART_DATA,
         {TendrelCmdStr::CALC_CNT_WRE, MyTools::myChild.operId, formatDate(days_.first()), formatDate(days_.last())});
 }
 
 void StudyChartTestScreen::receive(const Reply& reply) {
     // A failed answer draws nothing, and must not look as if it were still coming.
-    spinner_->setVisible(false);
     if (reply.failed())
-        return;
+        return showLoadFailed();
     for (const Reply row : reply.rows())
         days_.fill(row);
+    const QString none = MyTools::myChild.realName + "在此时段没有学习记录";
+    showLoaded(days_.hasRecords() ? "" : none);
     if (days_.hasRecords())
         drawChart();
     else
-        toast(MyTools::myChild.realName + "在此时段没有学习记录");
+        toast(none);
 }
 
 void StudyChartTestScreen::drawChart() {

@@ -7,6 +7,8 @@
 namespace tendrel {
 namespace {
 
+constexpr auto NO_ENTRIES = "这天没有学习记录";
+
 /// One day's study log of a student, the latest entry first. Its switch data is a `LoggedDay`.
 class UserLoginInfDetailScreen final : public DesktopScreen {
 public:
@@ -49,6 +51,7 @@ void UserLoginInfDetailScreen::onDispose() {
 }
 
 void UserLoginInfDetailScreen::receiveEntries(const Reply& reply) {
+    showLoaded(reply.failed() ? EmptyHint::NOT_LOADED : reply.rows().empty() ? NO_ENTRIES : "");
     if (reply.succeeded())
         for (const Reply row : reply.rows())
             entries_.push_back({.rrl = row.text(4),

@@ -56,6 +56,7 @@ void UserLoginInfScreen::initialize() {
     button.triggered.connect(*this, [this] { openMarkedDay(); });
 
     onBackKey(leadingTo(Screens::SUPER_USER));
+    showLoading(QRectF(calendar_->position(), calendar_->scroller.size()), WaitSign::Over::Content);
     requestDays();
 }
 
@@ -70,7 +71,8 @@ void UserLoginInfScreen::requestDays() {
 
 void UserLoginInfScreen::receiveDays(const Reply& reply) {
     if (reply.failed())
-        return;
+        return showLoadFailed();
+    showLoaded();
     for (const Reply row : reply.rows()) {
         const QString date = row.text(3);
         days_.push_back({.year = date.left(4),

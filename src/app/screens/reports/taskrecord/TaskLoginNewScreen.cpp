@@ -46,6 +46,7 @@ void TaskLoginNewScreen::initialize() {
     list_ = &add<DayList>();
     list_->setY(header.height());
     list_->setSize(width(), height() - header.height());
+    showLoading();
 
     ask(GOT_TODAY_DATA, {TendrelCmdStr::QRY_USER_TASK_TODAY, MyTools::myChild.operId},
         {.type = SendCommandVO::QUEUE_SCREEN});
@@ -58,7 +59,7 @@ void TaskLoginNewScreen::onDispose() {
 
 void TaskLoginNewScreen::takeToday(const Reply& reply) {
     if (!reply.succeeded())
-        return;
+        return showLoadFailed();
     today_.children = {DailyItemVO::fromToday(reply)};
 
     const QDate today = Global::nowDate().date();
@@ -69,6 +70,7 @@ void TaskLoginNewScreen::takeToday(const Reply& reply) {
 }
 
 void TaskLoginNewScreen::takeHistory(const Reply& reply) {
+    showLoaded();
     // An empty month would pass for one without tasks: a failed history shows today alone.
     if (reply.failed())
         return list_->setGroups({today_});

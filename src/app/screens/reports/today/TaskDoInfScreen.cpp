@@ -11,6 +11,7 @@ namespace tendrel {
 namespace {
 
 constexpr auto ON_LEAVE = "B";
+constexpr auto NO_TASKS = "今天没有任务";
 constexpr Topic<> START_GET_DATA{"TaskDoInfScreenStartGetData"};
 
 /// The share of finished groups, from 0 to 1 whatever the server's figures are.
@@ -89,6 +90,8 @@ void TaskDoInfScreen::initialize() {
     list_->setVisible(false);
     header_ = &list_->addItem<TaskDoInfHeader>(MyTools::myChild, leadingAndBack(Screens::MODIFY_PAD_PSW));
     badges_ = &list_->addItem<TaskDoInfSprite>();
+    // Where the badges come: the list, and the header with it, shows only with the first counts.
+    showLoading({0, header_->height(), width(), list_->height() - header_->height()});
     if (isPushBroken())
         showPushWarning();
 
@@ -123,9 +126,10 @@ void TaskDoInfScreen::askAboutChild(Topic<DataResultVO> replyTo, const char* com
 void TaskDoInfScreen::takeState(const Reply& reply) {
     if (reply.succeeded())
         taskStat_ = reply.text(1);
-    if (taskStat_ == ON_LEAVE)
+    if (taskStat_ == ON_LEAVE) {
         addChildAt(add<LeavePanel>(MyTools::myChild, leadingAndBack(Screens::MODIFY_PAD_PSW)), 0);
-    else
+        showLoaded();
+    } else
         askForCounts();
 }
 
@@ -138,8 +142,11 @@ void TaskDoInfScreen::takeCount(const Reply& reply) {
     // A failed answer leaves the gauge, the figures and the time as the last good one set them, so that it cannot pass
     // for a day without tasks. The list still ends its refresh, and shows to be pulled again.
     list_->setVisible(true);
-    if (reply.failed())
+    if (reply.failed()) {
+        if (!badges_->hasBadges())
+            showLoadFailed(EmptyHint::LOAD_FAILED);
         return list_->endRefresh();
+    }
     for (const Reply row : reply.rows())
         finishList_.push_back(TaskSituationVO::fromRow(row));
     showCounts();
@@ -148,6 +155,7 @@ void TaskDoInfScreen::takeCount(const Reply& reply) {
 void TaskDoInfScreen::showCounts() {
     header_->runGauge(finishRate(finishList_));
     badges_->showItem(finishList_);
+    showLoaded(badges_->hasBadges() ? "" : NO_TASKS);
     list_->endRefresh();
     header_->setTime(list_->freshTime());
 }

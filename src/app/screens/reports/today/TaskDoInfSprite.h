@@ -19,6 +19,7 @@ public:
     /// Builds a badge for each row of a known kind, the last row on top, in place of those of an earlier answer: the
     /// badges always show the answer that the gauge shows.
     void showItem(const std::vector<TaskSituationVO>& rows);
+    bool hasBadges() const { return !labels_.empty(); }
 
 private:
     void addLine();
