@@ -98,17 +98,7 @@ struct BackOffice : AppTest {
         fill(GAME_TIME, {"1001"});
     }
 
-    /// Has the command give what it would have answered in one package as a row, then an end without fields.
-    void answerAsARow(const QString& command) {
-        server.on(command, [carryOut = server.handler(command)](const standin::Request& request) {
-            Answer answer = carryOut(request);
-            if (!answer.isSingle)
-                return answer;
-            Fields row = answer.endPacket;
-            row.removeFirst();
-            return Answer::rows({row});
-        });
-    }
+    void answerAsARow(const QString& command) { tendrel::answerAsARow(server, command); }
 
     /// Spoils the command's next answer, and lets the app give up on it.
     /// What a spoiled answer shows, once the app has given up on it: a silence, a re-login and the resend's silence
@@ -452,6 +442,8 @@ struct Write {
     QString done;
     QString failed;
     QStringList (*tap)(BackOffice&);
+    /// A lost look-up before the write is known to have kept it from being made.
+    bool changes = true;
 };
 
 const Write WRITES[] = {
@@ -460,7 +452,8 @@ const Write WRITES[] = {
     {CmdStr::SEARCH_STUDENT, "强制修改密码成功", "强制修改密码失败",
      [](BackOffice& office) {
          return office.use("强制修改密码", {"1001", "abc"});
-     }},
+     },
+     false},
     {TendrelCmdStr::SET_PWD_FORCE, "强制修改密码成功", "强制修改密码失败",
      [](BackOffice& office) {
          return office.use("强制修改密码", {"1001", "abc"});
@@ -469,7 +462,7 @@ const Write WRITES[] = {
      [](BackOffice& office) { return office.use("修改下载开关", {"Y"}); }},
     {TendrelCmdStr::UPDATE_SYS_PARAM, "下载名单修改成功： 1002", "下载名单修改失败",
      [](BackOffice& office) {
-         return office.use("修改下载开关", {"N", "1002"});
+         return office.use("修改下载开关", {"Y", "1002"});
      }},
     {CmdStr::IN_UP_GAME_WALLET, "钻石修改成功！", "钻石修改失败！",
      [](BackOffice& office) { return office.writeDiamonds(); }},
@@ -488,13 +481,16 @@ TEST_F(BackOffice, ReportsAWriteOnceWhenItsAnswerComesWithRows) {
     }
 }
 
-TEST_F(BackOffice, ReportsNoFailedWriteAsDone) {
+TEST_F(BackOffice, ReportsNoFailedWriteAsDoneAndNoLostOneAsFailed) {
     for (const Write& write : WRITES) {
         answerAsARow(write.command);
         for (const BrokenAnswer& spoiled : SPOILED) {
             spoiled.plan(server, write.command);
+            const bool isLost = spoiled.fault == Fault::Silence && write.changes;
             const QStringList toasts = outcome(write.tap(*this));
-            EXPECT_THAT(toasts, Contains(write.failed)) << qPrintable(write.command) << qPrintable(spoiled.describe());
+            EXPECT_THAT(toasts, AllOf(Contains(isLost ? CHANGE_NOT_KNOWN : write.failed),
+                                      Not(Contains(isLost ? write.failed : CHANGE_NOT_KNOWN))))
+                << qPrintable(write.command) << qPrintable(spoiled.describe());
             EXPECT_THAT(toasts.filter("成功"), IsEmpty())
                 << qPrintable(write.command) << qPrintable(spoiled.describe());
         }
@@ -509,9 +505,9 @@ TEST_F(BackOffice, SetsNoPasswordWhenTheSearchForTheStudentFails) {
     }
 }
 
-TEST_F(BackOffice, WritesAValveAgainThatTheServerDidNotTake) {
+TEST_F(BackOffice, WritesAValveAgainThatTheServerRefused) {
     answerAsARow(TendrelCmdStr::UPDATE_SYS_PARAM);
-    for (const BrokenAnswer& spoiled : SPOILED) {
+    for (const BrokenAnswer& spoiled : std::span(SPOILED).first(3)) {
         spoiled.plan(server, TendrelCmdStr::UPDATE_SYS_PARAM);
         outcome(use("修改下载开关", {"Y"}));
         server.forgetRequests();
@@ -519,6 +515,32 @@ TEST_F(BackOffice, WritesAValveAgainThatTheServerDidNotTake) {
         EXPECT_THAT(server.lastParameters(TendrelCmdStr::UPDATE_SYS_PARAM), Contains("Y"));
         use("修改下载开关", {"N"});
     }
+}
+
+TEST_F(BackOffice, ReadsAgainWhatItWroteWhenTheAnswerWasLost) {
+    const auto valve = [this] { return inputs("修改下载开关").front()->text(); };
+    const BrokenAnswer notCarriedOut{Fault::Silence, 2, SILENCE_TWICE, 0};
+    EXPECT_THAT(outcome(use("修改下载开关", {"Y"})), Contains("下载开关修改成功： Y"));
+    notCarriedOut.plan(server, TendrelCmdStr::UPDATE_SYS_PARAM);
+    EXPECT_THAT(outcome(use("修改下载开关", {"N"})),
+                AllOf(Contains(CHANGE_NOT_KNOWN), Not(Contains("下载开关修改失败"))));
+    EXPECT_EQ(valve(), "Y");
+
+    answerAsARow(TendrelCmdStr::UPDATE_SYS_PARAM);
+    AFTER_ROWS[1].plan(server, TendrelCmdStr::UPDATE_SYS_PARAM);
+    outcome(use("修改下载开关", {"N"}));
+    EXPECT_EQ(valve(), "N");
+    server.forgetRequests();
+    EXPECT_THAT(use("修改下载开关"), IsEmpty());
+    EXPECT_THAT(server.requests(TendrelCmdStr::UPDATE_SYS_PARAM), IsEmpty());
+
+    wallet("1001").diamonds = 37;
+    answerAsARow(CmdStr::IN_UP_GAME_WALLET);
+    use("查询钻石", {"1001"});
+    fill("修改", {"50"}, 1);
+    AFTER_ROWS[1].plan(server, CmdStr::IN_UP_GAME_WALLET);
+    EXPECT_THAT(outcome(use("修改")), AllOf(Contains(CHANGE_NOT_KNOWN), Not(Contains("钻石修改失败！"))));
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"修改", "50"}));
 }
 
 TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
@@ -592,8 +614,11 @@ TEST_F(BackOffice, EndsTheReturnOfGameTimeAtItsFirstFailure) {
     for (const QString& step : steps) {
         for (const BrokenAnswer& spoiled : SPOILED) {
             spoiled.plan(server, step);
+            // Only the coins' balance is asked for: the other two change something.
+            const bool isLost = spoiled.fault == Fault::Silence && step != CmdStr::SELECT_WALLET;
             const QStringList toasts = outcome(returnGameTime());
-            EXPECT_THAT(toasts, AllOf(Contains("游戏时间、金币返还失败"), Not(Contains(RETURNED))))
+            EXPECT_THAT(toasts,
+                        AllOf(Contains(isLost ? CHANGE_NOT_KNOWN : "游戏时间、金币返还失败"), Not(Contains(RETURNED))))
                 << qPrintable(step) << qPrintable(spoiled.describe());
             QStringList asked = server.commands();
             asked.removeAll(CmdStr::CHK_PASSWD);

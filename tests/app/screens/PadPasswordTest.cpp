@@ -54,15 +54,26 @@ TEST_F(PadPassword, IsNotReportedAsChangedWhenTheServerFails) {
     }
 }
 
-TEST_F(PadPassword, IsNotReportedAsChangedWhenTheAnswerBreaksOffAfterARow) {
-    server.on(TendrelCmdStr::SET_PWD_FORCE, standin::Answer::rows({{"x"}}));
+TEST_F(PadPassword, IsNotReportedAsChangedNorAsFailedWhenItsAnswerWasLost) {
+    const struct {
+        BrokenAnswer broken;
+        const char* told;
+        const char* notTold;
+    } cases[] = {
+        {AFTER_ROWS[0], "密码修改失败", CHANGE_NOT_KNOWN},
+        {AFTER_ROWS[1], CHANGE_NOT_KNOWN, "密码修改失败"},
+        {{Fault::Close, 2, 10s}, CHANGE_NOT_KNOWN, "密码修改失败"},
+    };
+    answerAsARow(server, TendrelCmdStr::SET_PWD_FORCE);
     parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc123");
-    for (const BrokenAnswer& broken : AFTER_ROWS) {
+    for (const auto& [broken, told, notTold] : cases) {
+        SCOPED_TRACE(broken.describe().toStdString());
         broken.plan(server, TendrelCmdStr::SET_PWD_FORCE);
         parent.tap("确认").advance(broken.lasts);
-        EXPECT_THAT(parent.toasts(), AllOf(Contains("密码修改失败"), Not(Contains("成功修改密码"))));
+        EXPECT_THAT(parent.toasts(), AllOf(Contains(told), Not(Contains(notTold)), Not(Contains("成功修改密码"))));
         EXPECT_EQ(parent.screen(), "ModifyPadPswScreen");
     }
+    EXPECT_THAT(passwords, ElementsAre(Pair(MyTools::myChild.operCode, "abc123")));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ void AdminRow::on(Topic<DataResultVO> topic, std::function<void(const Reply&)> h
 }
 
 void AdminRow::toastOn(Topic<DataResultVO> topic, const QString& succeeded, const QString& failed) {
-    on(topic, [=](const Reply& reply) { toast(reply.failed() ? failed : succeeded); });
+    on(topic, [=](const Reply& reply) { toast(toldOfChange(reply, succeeded, failed)); });
 }
 
 void AdminRow::ask(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields, unsigned type, std::any para) {

@@ -31,7 +31,8 @@ protected:
 
     static void toast(const QString& text, Duration time = 1s);
     void on(Topic<DataResultVO> topic, std::function<void(const Reply&)> handler);
-    /// Shows one of the two texts, as the answer ended.
+    /// Shows one of the two texts as the change ended, and that nobody knows whether it was made when its answer was
+    /// lost.
     void toastOn(Topic<DataResultVO> topic, const QString& succeeded, const QString& failed);
     // Requests go out in the order of the taps, and none is dropped for another. The answer comes once, at its end,
     // with `para`.

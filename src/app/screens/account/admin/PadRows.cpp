@@ -29,7 +29,7 @@ LogUploadRow::LogUploadRow() : AdminRow("上传日志", {{.prompt = "ID", .maxCh
     }
     fitCard();
     on(CHG_USER_LOG_STAT, [](const Reply& reply) {
-        toast(reply.failed() ? "设置失败！" : "成功设置： " + reply.para<QString>() + " 上传日志！");
+        toast(toldOfChange(reply, "成功设置： " + reply.para<QString>() + " 上传日志！", "设置失败！"));
     });
 }
 

@@ -36,6 +36,13 @@ UpdateValveRow::UpdateValveRow()
     ask(*this, GET_SYS_PARAM, {TendrelCmdStr::QUERY_SYS_PARAM, GROUP}, SendCommandVO::QUEUE_SCREEN);
 }
 
+void UpdateValveRow::lookUpIfLost(const Reply& reply) {
+    // Read after the writes that are out, the values show what the server made of them, and are what the next tap
+    // is compared with. Another screen's request does not drop this one.
+    if (reply.outcome() == Outcome::Lost)
+        ask(*this, GET_SYS_PARAM, {TendrelCmdStr::QUERY_SYS_PARAM, GROUP}, SendCommandVO::QUEUE);
+}
+
 void UpdateValveRow::showParameters(const Reply& reply) {
     // Values from a reading that failed may not be what the server has.
     if (reply.failed())
@@ -68,8 +75,9 @@ void UpdateValveRow::run() {
 
 void UpdateValveRow::finishValve(const Reply& reply) {
     nowSitch_.answered(reply.para<QString>(), reply.succeeded());
-    toast(reply.failed() ? "下载开关修改失败" : "下载开关修改成功： " + reply.para<QString>());
+    toast(toldOfChange(reply, "下载开关修改成功： " + reply.para<QString>(), "下载开关修改失败"));
     writeExempt();
+    lookUpIfLost(reply);
 }
 
 void UpdateValveRow::writeExempt() {
@@ -81,9 +89,8 @@ void UpdateValveRow::writeExempt() {
 
 void UpdateValveRow::finishExempt(const Reply& reply) {
     nowSitchId_.answered(reply.para<QString>(), reply.succeeded());
-    if (reply.failed())
-        return toast("下载名单修改失败");
-    toast("下载名单修改成功： " + reply.para<QString>());
+    toast(toldOfChange(reply, "下载名单修改成功： " + reply.para<QString>(), "下载名单修改失败"));
+    lookUpIfLost(reply);
 }
 
 } // namespace tendrel

@@ -67,8 +67,8 @@ void ModifyPadPswScreen::submit() {
 }
 
 void ModifyPadPswScreen::showResult(const Reply& reply) {
-    if (reply.failed())
-        return toast("密码修改失败");
+    if (!reply.succeeded())
+        return toast(toldOfChange(reply, {}, "密码修改失败"));
     toast("成功修改密码");
     goBack();
 }
