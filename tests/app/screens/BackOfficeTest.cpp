@@ -124,22 +124,38 @@ TEST_F(BackOffice, HasNoTabBarAndIsLeftOnlyByLoggingOut) {
     EXPECT_EQ(appSettings().getValue(TendrelConfigProxy::AUTO_LOGIN), "0");
 }
 
-TEST_F(BackOffice, IgnoresATapOnARowThatLacksAnInput) {
-    const std::pair<QString, QStringList> cases[] = {
-        {"今天任务情况", {" "}},        {"查询学生", {" "}},
-        {"上传日志", {"x1"}},           {"任务日志", {"x1"}},
-        {"强制修改密码", {"x1", "ab"}}, {"强制修改密码", {"1001", " "}},
-        {"修改下载开关", {"Y", " "}},   {"修改下载开关", {" ", "1002"}},
-        {"查询钻石", {"x1"}},           {"修改聊天", {"", "YY"}},
+TEST_F(BackOffice, SaysWhatATapOnARowLacks) {
+    const struct {
+        QString label;
+        QStringList texts;
+        QString refusal;
+    } cases[] = {
+        {"今天任务情况", {" "}, "请输入ID号"},
+        {"查询学生", {" "}, "请输入ID或姓名"},
+        {"上传日志", {"x1"}, "请输入ID号"},
+        {"任务日志", {"x1"}, "请输入ID号"},
+        {"强制修改密码", {"x1", "ab"}, "请输入ID号"},
+        {"强制修改密码", {"1001", " "}, "请输入密码"},
+        {"修改下载开关", {" ", "1002"}, "请输入正确的开关符号：Y/N"},
+        {"查询钻石", {"x1"}, "请输入ID号"},
+        {"修改聊天", {"", "YY"}, "请输入ID号"},
     };
-    for (const auto& [label, texts] : cases)
-        EXPECT_THAT(use(label, texts), IsEmpty()) << qPrintable(label);
+    for (const auto& [label, texts, refusal] : cases)
+        EXPECT_THAT(use(label, texts), ElementsAre(refusal)) << qPrintable(label);
     EXPECT_THAT(server.commands(), IsEmpty());
     EXPECT_EQ(parent.screen(), "SuperUserScreen");
 }
 
+TEST_F(BackOffice, WritesTheValveButNoEmptyListOfExemptStudents) {
+    EXPECT_THAT(use("修改下载开关", {"Y", " "}), ElementsAre("下载名单为空：名单未修改", "下载开关修改成功： Y"));
+    EXPECT_THAT(server.requests(TendrelCmdStr::UPDATE_SYS_PARAM), SizeIs(1));
+    EXPECT_THAT(use("修改下载开关", {"Y", ""}), ElementsAre("下载名单为空：名单未修改"));
+    EXPECT_THAT(server.requests(TendrelCmdStr::UPDATE_SYS_PARAM), SizeIs(1));
+}
+
 TEST_F(BackOffice, OpensTodaysTasksOfAnyStudentAndComesBackOnASwipe) {
-    for (const auto& [id, name] : {std::pair{"1003", "李思琪"}, {"9999", ""}}) {
+    for (const auto& [id, name] : {std::pair{"1003", "李思琪"}, {"1002", "李思远"}}) {
+        MyTools::myChild.operCode = "wangxm";
         use("今天任务情况", {id});
         EXPECT_THAT(server.lastParameters(CmdStr::SELECT_STUDENT), ElementsAre("", id));
         EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
@@ -148,6 +164,21 @@ TEST_F(BackOffice, OpensTodaysTasksOfAnyStudentAndComesBackOnASwipe) {
         parent.drag({20, 300}, {300, 300}).advance(2s);
         EXPECT_EQ(parent.screen(), "SuperUserScreen");
     }
+}
+
+TEST_F(BackOffice, OpensNoScreenForAStudentWhoCouldNotBeFound) {
+    use("今天任务情况", {"1003"});
+    parent.drag({20, 300}, {300, 300}).advance(2s);
+    for (const auto& [label, id] : {std::pair{"今天任务情况", "9999"}, {"今天任务情况", "abc"}, {"任务日志", "9999"}}) {
+        EXPECT_THAT(use(label, {id}), ElementsAre("学生不存在", "查询学生失败")) << label;
+        EXPECT_EQ(parent.screen(), "SuperUserScreen");
+    }
+    for (const BrokenAnswer& spoiled : SPOILED) {
+        spoiled.plan(server, CmdStr::SELECT_STUDENT);
+        EXPECT_THAT(outcome(use("今天任务情况", {"1002"})), Contains("查询学生失败")) << qPrintable(spoiled.describe());
+        EXPECT_EQ(parent.screen(), "SuperUserScreen");
+    }
+    EXPECT_EQ(MyTools::myChild, (ChildVO{.operId = "1003", .realName = "李思琪"}));
 }
 
 TEST_F(BackOffice, NamesTheStudentWhoWasAskedForLast) {
@@ -170,7 +201,7 @@ TEST_F(BackOffice, SearchesByIdOrByName) {
                 ElementsAre("\nID: 1001   wangxm   王小明   正常\n\nID: 1006   zhangxm   张小明   观察\n\n"));
     EXPECT_THAT(server.lastParameters(CmdStr::SEARCH_STUDENT), ElementsAre("*", "*", "*", "小明", "*"));
 
-    EXPECT_THAT(use("查询学生", {"12ab"}), ElementsAre("\n"));
+    EXPECT_THAT(use("查询学生", {"12ab"}), ElementsAre("没有找到学生：12ab"));
     EXPECT_THAT(server.lastParameters(CmdStr::SEARCH_STUDENT), ElementsAre("12ab", "*", "*", "*", "*"));
 
     server.school().find("1007")->state = "Q";
@@ -217,7 +248,7 @@ TEST_F(BackOffice, SendsACorrectionThatIsMadeWhileTheAnswerIsSlowInItsTurnAndADo
 
 TEST_F(BackOffice, ForcesAPasswordOnlyOnTheStudentWithTheTypedId) {
     const auto& passwords = server.state<standin::PadPasswords>().byCode;
-    EXPECT_THAT(use("强制修改密码", {"100", "abc123"}), ElementsAre("强制修改密码失败"));
+    EXPECT_THAT(use("强制修改密码", {"100", "abc123"}), ElementsAre("没有找到学生：100"));
     EXPECT_THAT(passwords, IsEmpty());
     EXPECT_THAT(parent.texts(), AllOf(Contains("••••••"), Not(Contains("abc123"))));
 
@@ -543,6 +574,23 @@ TEST_F(BackOffice, ReadsAgainWhatItWroteWhenTheAnswerWasLost) {
     EXPECT_THAT(parent.texts(), IsSupersetOf({"修改", "50"}));
 }
 
+TEST_F(BackOffice, SetsThePasswordOfTheStudentWhoseTasksItShows) {
+    const auto& passwords = server.state<standin::PadPasswords>().byCode;
+    use("今天任务情况", {"1002"});
+    server.hold(CmdStr::SEARCH_STUDENT);
+    parent.tap("重置密码").type("新密码1", "abc123").tap("确认");
+    EXPECT_THAT(parent.toasts(), ElementsAre("正在查找学生的登录名，请稍后"));
+    release(CmdStr::SEARCH_STUDENT);
+    parent.tap("确认").advance(1s);
+    EXPECT_THAT(parent.toasts(), ElementsAre("成功修改密码"));
+    EXPECT_THAT(passwords, ElementsAre(Pair("lisy", "abc123")));
+
+    server.school().find("1002")->id = "10021";
+    parent.tap("重置密码").type("新密码1", "xyz789").tap("确认");
+    EXPECT_THAT(parent.toasts(), ElementsAre("找不到学生的登录名，无法修改密码"));
+    EXPECT_THAT(passwords, ElementsAre(Pair("lisy", "abc123")));
+}
+
 TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
     for (const BrokenAnswer& spoiled : SPOILED) {
         spoiled.plan(server, TendrelCmdStr::QUERY_SYS_PARAM);
@@ -551,7 +599,8 @@ TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
             << qPrintable(spoiled.describe());
 
         spoiled.plan(server, CmdStr::SEARCH_STUDENT);
-        EXPECT_THAT(outcome(use("查询学生", {"小明"})).filter("ID: "), IsEmpty()) << qPrintable(spoiled.describe());
+        EXPECT_THAT(outcome(use("查询学生", {"小明"})), AllOf(Contains("查询学生失败"), Each(Not(HasText("ID: ")))))
+            << qPrintable(spoiled.describe());
     }
 }
 
@@ -563,9 +612,10 @@ TEST_F(BackOffice, DropsWhatItAskedOnceItIsLeftButStillSendsItsWrites) {
     use("修改聊天", {"1001", "NY"});
     use("今天任务情况", {"1001"});
     use("任务日志", {"1002"});
+    parent.open(Screens::TIME_LIMIT);
 
     release(CmdStr::CHG_LOG_STAT);
-    EXPECT_EQ(parent.screen(), "UserLoginInfScreen");
+    EXPECT_EQ(parent.screen(), "TimeLimitScreen");
     EXPECT_THAT(server.commands(),
                 AllOf(Contains(CmdStr::SET_CHAT_STAT), Not(Contains(CmdStr::SEARCH_STUDENT)),
                       Not(Contains(CmdStr::SEL_GAME_WALLET)), Not(Contains(CmdStr::SELECT_STUDENT))));

@@ -35,12 +35,15 @@ TEST_F(PadPassword, SaysWhatItLeavesOutOfWhatIsTypedOrPasted) {
     EXPECT_THAT(passwords, ElementsAre(Pair(MyTools::myChild.operCode, "abc123")));
 }
 
-TEST_F(PadPassword, IsRefusedWhenTooShortOrWithoutALoginCode) {
+TEST_F(PadPassword, IsRefusedWhenTooShortOrWithoutAStudent) {
     parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc12").tap("确认");
+    EXPECT_THAT(parent.toasts(), ElementsAre("请输入至少6位数密码"));
     MyTools::myChild.operCode.clear();
-    parent.type("新密码1", "abc123").tap("确认");
-
-    EXPECT_THAT(parent.toasts(), ElementsAre("请输入至少6位数密码", "请输入ID号"));
+    parent.open(Screens::MAIN_MENU).open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc123").tap("确认");
+    EXPECT_THAT(parent.toasts(), ElementsAre("找不到学生的登录名，无法修改密码"));
+    MyTools::myChild.operId.clear();
+    parent.open(Screens::MAIN_MENU).open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc123").tap("确认");
+    EXPECT_THAT(parent.toasts(), Contains("请输入ID号"));
     EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), IsEmpty());
 }
 

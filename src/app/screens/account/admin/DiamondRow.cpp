@@ -31,7 +31,7 @@ DiamondRow::DiamondRow()
 }
 
 void DiamondRow::run() {
-    if (!hasId())
+    if (!checkId())
         return;
     if (!dimonTmp_)
         query();

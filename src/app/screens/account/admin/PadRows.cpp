@@ -1,5 +1,6 @@
 #include "app/screens/account/admin/PadRows.h"
 
+#include "app/screens/account/admin/StudentSearch.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/TendrelCmdStr.h"
 
@@ -34,7 +35,7 @@ LogUploadRow::LogUploadRow() : AdminRow("上传日志", {{.prompt = "ID", .maxCh
 }
 
 void LogUploadRow::run() {
-    if (!hasId())
+    if (!checkId())
         return;
     change(*this, CHG_USER_LOG_STAT, {CmdStr::CHG_LOG_STAT, id(), LOGS[logs_.selectedIndex()].value},
            SendCommandVO::QUEUE, id());
@@ -50,7 +51,7 @@ ForcedPasswordRow::ForcedPasswordRow()
 
 void ForcedPasswordRow::run() {
     const Change typed{id().trimmed(), input(1).text()};
-    if (!hasId() || isBlank(typed.password))
+    if (!checkId() || !checkFilled(input(1), "请输入密码"))
         return;
     if (!running_)
         return start(typed);
@@ -62,17 +63,14 @@ void ForcedPasswordRow::run() {
 
 void ForcedPasswordRow::start(const Change& change) {
     running_ = change;
-    ask(*this, GET_STD_OPCODE, {CmdStr::SEARCH_STUDENT, change.id, "*", "*", "*", "*"}, SendCommandVO::QUEUE_SCREEN,
-        change);
+    ask(*this, GET_STD_OPCODE, StudentSearch::byId(change.id), SendCommandVO::QUEUE_SCREEN, change);
 }
 
 void ForcedPasswordRow::changeIfMeant(const Reply& reply) {
-    // The search also finds students whose ID is only like the typed one.
     const auto& wanted = reply.para<Change>();
-    for (const Reply student : reply.rows())
-        if (reply.succeeded() && student.text(1) == wanted.id)
-            return change(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, student.text(2), wanted.password});
-    toast(PASSWORD_FAILED);
+    if (const auto code = StudentSearch::loginCode(reply, wanted.id))
+        return change(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, *code, wanted.password});
+    toast(reply.succeeded() ? noStudent(wanted.id) : PASSWORD_FAILED);
     finish();
 }
 
@@ -88,7 +86,7 @@ PadFlagsRow::PadFlagsRow()
 }
 
 void PadFlagsRow::run() {
-    if (hasId())
+    if (checkId())
         change(*this, SET_CHAT, {CmdStr::SET_CHAT_STAT, id(), input(1).text()});
 }
 

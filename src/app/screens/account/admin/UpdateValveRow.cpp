@@ -11,6 +11,7 @@ constexpr Topic<DataResultVO> UP_DOWN_ID{"SuperUserScreenUpDownId"};
 
 constexpr auto GROUP = "@SYSTEMPARAM";
 constexpr int EXEMPT_LENGTH = 30;
+constexpr auto EMPTY_EXEMPT = "下载名单为空：名单未修改";
 
 /// The fixed fields of a parameter's record, which is always written whole.
 struct Parameter {
@@ -61,12 +62,13 @@ void UpdateValveRow::showParameters(const Reply& reply) {
 void UpdateValveRow::run() {
     const QString valve = valve_.text();
     const QString exempt = exempt_.text();
-    if (isBlank(valve) || isBlank(exempt))
-        return;
     if (valve != "Y" && valve != "N")
         return toast("请输入正确的开关符号：Y/N");
+    // The input is blank too when the reading failed, which must not wipe the list on the server.
+    if (isBlank(exempt))
+        toast(EMPTY_EXEMPT);
     // A value that the input cut is shown otherwise than the server has it, and must not be written back like that.
-    exemptTapped_ = exempt_.isCut() ? std::nullopt : std::optional(exempt);
+    exemptTapped_ = exempt_.isCut() || isBlank(exempt) ? std::nullopt : std::optional(exempt);
     if (valve == nowSitch_.ahead() || valve_.isCut())
         return writeExempt();
     nowSitch_.write(valve);
