@@ -57,7 +57,7 @@ private:
 };
 
 /// What a person is told of a change whose answer was lost: the server may well have made it.
-inline constexpr auto CHANGE_NOT_KNOWN = "网络中断，无法确认是否已生效，请查看后再试";
+inline constexpr auto CHANGE_NOT_KNOWN = "网络中断，无法确认是否已生效";
 
 /// What a person is told of the end of a change: that it was made, that it was refused, or that nobody knows.
 inline QString toldOfChange(const Reply& end, const QString& made, const QString& refused) {
