@@ -572,6 +572,13 @@ TEST_F(BackOffice, ReadsAgainWhatItWroteWhenTheAnswerWasLost) {
     AFTER_ROWS[1].plan(server, CmdStr::IN_UP_GAME_WALLET);
     EXPECT_THAT(outcome(use("修改")), AllOf(Contains(CHANGE_NOT_KNOWN), Not(Contains("钻石修改失败！"))));
     EXPECT_THAT(parent.texts(), IsSupersetOf({"修改", "50"}));
+
+    // A server that takes nothing, and gets no further than a row.
+    server.state<standin::PadSettings>().flags["1002"] = "NN";
+    server.on(CmdStr::SET_CHAT_STAT, Answer::rows({{"x"}}));
+    AFTER_ROWS[1].plan(server, CmdStr::SET_CHAT_STAT);
+    EXPECT_THAT(outcome(use("修改聊天", {"1002", "YY"})), Contains(CHANGE_NOT_KNOWN));
+    EXPECT_EQ(lastInputText("修改聊天"), "NN");
 }
 
 TEST_F(BackOffice, SetsThePasswordOfTheStudentWhoseTasksItShows) {

@@ -11,6 +11,7 @@ constexpr Topic<DataResultVO> CHG_USER_LOG_STAT{"SuperUserScreenChgUserLogStat"}
 constexpr Topic<DataResultVO> GET_STD_OPCODE{"SuperUserScreenGetStdOpcode"};
 constexpr Topic<DataResultVO> SET_PWD{"SuperUserScreenSetPwd"};
 constexpr Topic<DataResultVO> SET_CHAT{"SuperUserScreenSetChat"};
+constexpr Topic<DataResultVO> GET_CHAT{"SuperUserScreenGetChat"};
 
 constexpr struct {
     const char* label;
@@ -83,11 +84,22 @@ void ForcedPasswordRow::finish() {
 PadFlagsRow::PadFlagsRow()
     : AdminRow("修改聊天", {{.prompt = "ID", .maxChars = SHORT_ID_LENGTH}, {.prompt = "Chat", .maxChars = 8}}) {
     toastOn(SET_CHAT, "聊天状态修改成功！", "聊天状态修改失败！");
+    on(SET_CHAT, [this](const Reply& reply) {
+        // What the pad has now shows in the input, for the student whose flags were written.
+        if (reply.outcome() == Outcome::Lost && reply.para<QString>() == id())
+            ask(*this, GET_CHAT, {CmdStr::QRY_CHAT_STAT, id()}, SendCommandVO::QUEUE, id());
+    });
+    on(GET_CHAT, [this](const Reply& reply) {
+        constexpr int FLAGS = 3;
+        if (const Reply flags = record(reply);
+            reply.succeeded() && flags.size() > FLAGS && reply.para<QString>() == id())
+            input(1).setText(flags.text(FLAGS));
+    });
 }
 
 void PadFlagsRow::run() {
     if (checkId())
-        change(*this, SET_CHAT, {CmdStr::SET_CHAT_STAT, id(), input(1).text()});
+        change(*this, SET_CHAT, {CmdStr::SET_CHAT_STAT, id(), input(1).text()}, SendCommandVO::QUEUE, id());
 }
 
 } // namespace tendrel
