@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Scheduler.h"
 #include "server/StandInServer.h"
+#include "shared/records/Reply.h"
 
 namespace tendrel {
 
@@ -21,6 +22,19 @@ struct BrokenAnswer {
     }
     QString describe() const { return QString("fault %1 after %2 rows").arg(int(fault)).arg(afterRows); }
 };
+
+/// Has the command give what it would have answered in one package as a row, then an end without fields, so that a
+/// fault after its first row finds the command carried out.
+inline void answerAsARow(StandInServer& server, const QString& command) {
+    server.on(command, [carryOut = server.handler(command)](const standin::Request& request) {
+        standin::Answer answer = carryOut(request);
+        if (!answer.isSingle)
+            return answer;
+        Fields row = answer.endPacket;
+        row.removeFirst();
+        return standin::Answer::rows({row});
+    });
+}
 
 /// A silence costs a deadline, the re-login and the deadline of the resend.
 inline constexpr Duration SILENCE_TWICE = 30s + 3s + 30s + 1s;

@@ -56,4 +56,20 @@ private:
     const DataResultVO& package_;
 };
 
+/// What a person is told of a change whose answer was lost: the server may well have made it.
+inline constexpr auto CHANGE_NOT_KNOWN = "网络中断，无法确认是否已生效";
+
+/// What a person is told of the end of a change: that it was made, that it was refused, or that nobody knows.
+inline QString toldOfChange(const Reply& end, const QString& made, const QString& refused) {
+    switch (end.outcome()) {
+    case Outcome::Succeeded:
+        return made;
+    case Outcome::Refused:
+        return refused;
+    case Outcome::Lost:
+        break;
+    }
+    return CHANGE_NOT_KNOWN;
+}
+
 } // namespace tendrel

@@ -142,7 +142,7 @@ TEST_F(Desktop, OffersToReconnectOnceTheServerHasStayedAway) {
     parent.signIn();
     server.stop();
     parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc123").tap("确认").advance(3min);
-    EXPECT_THAT(parent.toasts(), IsSupersetOf({"网络故障", "网络连接有问题", "密码修改失败"}));
+    EXPECT_THAT(parent.toasts(), IsSupersetOf({"网络故障", "网络连接有问题", CHANGE_NOT_KNOWN}));
 
     server.listen();
     parent.tap("重新连接").advance(1s);

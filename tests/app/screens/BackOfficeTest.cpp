@@ -98,17 +98,7 @@ struct BackOffice : AppTest {
         fill(GAME_TIME, {"1001"});
     }
 
-    /// Has the command give what it would have answered in one package as a row, then an end without fields.
-    void answerAsARow(const QString& command) {
-        server.on(command, [carryOut = server.handler(command)](const standin::Request& request) {
-            Answer answer = carryOut(request);
-            if (!answer.isSingle)
-                return answer;
-            Fields row = answer.endPacket;
-            row.removeFirst();
-            return Answer::rows({row});
-        });
-    }
+    void answerAsARow(const QString& command) { tendrel::answerAsARow(server, command); }
 
     /// Spoils the command's next answer, and lets the app give up on it.
     /// What a spoiled answer shows, once the app has given up on it: a silence, a re-login and the resend's silence
@@ -134,22 +124,38 @@ TEST_F(BackOffice, HasNoTabBarAndIsLeftOnlyByLoggingOut) {
     EXPECT_EQ(appSettings().getValue(TendrelConfigProxy::AUTO_LOGIN), "0");
 }
 
-TEST_F(BackOffice, IgnoresATapOnARowThatLacksAnInput) {
-    const std::pair<QString, QStringList> cases[] = {
-        {"今天任务情况", {" "}},        {"查询学生", {" "}},
-        {"上传日志", {"x1"}},           {"任务日志", {"x1"}},
-        {"强制修改密码", {"x1", "ab"}}, {"强制修改密码", {"1001", " "}},
-        {"修改下载开关", {"Y", " "}},   {"修改下载开关", {" ", "1002"}},
-        {"查询钻石", {"x1"}},           {"修改聊天", {"", "YY"}},
+TEST_F(BackOffice, SaysWhatATapOnARowLacks) {
+    const struct {
+        QString label;
+        QStringList texts;
+        QString refusal;
+    } cases[] = {
+        {"今天任务情况", {" "}, "请输入ID号"},
+        {"查询学生", {" "}, "请输入ID或姓名"},
+        {"上传日志", {"x1"}, "请输入ID号"},
+        {"任务日志", {"x1"}, "请输入ID号"},
+        {"强制修改密码", {"x1", "ab"}, "请输入ID号"},
+        {"强制修改密码", {"1001", " "}, "请输入密码"},
+        {"修改下载开关", {" ", "1002"}, "请输入正确的开关符号：Y/N"},
+        {"查询钻石", {"x1"}, "请输入ID号"},
+        {"修改聊天", {"", "YY"}, "请输入ID号"},
     };
-    for (const auto& [label, texts] : cases)
-        EXPECT_THAT(use(label, texts), IsEmpty()) << qPrintable(label);
+    for (const auto& [label, texts, refusal] : cases)
+        EXPECT_THAT(use(label, texts), ElementsAre(refusal)) << qPrintable(label);
     EXPECT_THAT(server.commands(), IsEmpty());
     EXPECT_EQ(parent.screen(), "SuperUserScreen");
 }
 
+TEST_F(BackOffice, WritesTheValveButNoEmptyListOfExemptStudents) {
+    EXPECT_THAT(use("修改下载开关", {"Y", " "}), ElementsAre("下载名单为空：名单未修改", "下载开关修改成功： Y"));
+    EXPECT_THAT(server.requests(TendrelCmdStr::UPDATE_SYS_PARAM), SizeIs(1));
+    EXPECT_THAT(use("修改下载开关", {"Y", ""}), ElementsAre("下载名单为空：名单未修改"));
+    EXPECT_THAT(server.requests(TendrelCmdStr::UPDATE_SYS_PARAM), SizeIs(1));
+}
+
 TEST_F(BackOffice, OpensTodaysTasksOfAnyStudentAndComesBackOnASwipe) {
-    for (const auto& [id, name] : {std::pair{"1003", "李思琪"}, {"9999", ""}}) {
+    for (const auto& [id, name] : {std::pair{"1003", "李思琪"}, {"1002", "李思远"}}) {
+        MyTools::myChild.operCode = "wangxm";
         use("今天任务情况", {id});
         EXPECT_THAT(server.lastParameters(CmdStr::SELECT_STUDENT), ElementsAre("", id));
         EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
@@ -158,6 +164,21 @@ TEST_F(BackOffice, OpensTodaysTasksOfAnyStudentAndComesBackOnASwipe) {
         parent.drag({20, 300}, {300, 300}).advance(2s);
         EXPECT_EQ(parent.screen(), "SuperUserScreen");
     }
+}
+
+TEST_F(BackOffice, OpensNoScreenForAStudentWhoCouldNotBeFound) {
+    use("今天任务情况", {"1003"});
+    parent.drag({20, 300}, {300, 300}).advance(2s);
+    for (const auto& [label, id] : {std::pair{"今天任务情况", "9999"}, {"今天任务情况", "abc"}, {"任务日志", "9999"}}) {
+        EXPECT_THAT(use(label, {id}), ElementsAre("学生不存在", "查询学生失败")) << label;
+        EXPECT_EQ(parent.screen(), "SuperUserScreen");
+    }
+    for (const BrokenAnswer& spoiled : SPOILED) {
+        spoiled.plan(server, CmdStr::SELECT_STUDENT);
+        EXPECT_THAT(outcome(use("今天任务情况", {"1002"})), Contains("查询学生失败")) << qPrintable(spoiled.describe());
+        EXPECT_EQ(parent.screen(), "SuperUserScreen");
+    }
+    EXPECT_EQ(MyTools::myChild, (ChildVO{.operId = "1003", .realName = "李思琪"}));
 }
 
 TEST_F(BackOffice, NamesTheStudentWhoWasAskedForLast) {
@@ -180,7 +201,7 @@ TEST_F(BackOffice, SearchesByIdOrByName) {
                 ElementsAre("\nID: 1001   wangxm   王小明   正常\n\nID: 1006   zhangxm   张小明   观察\n\n"));
     EXPECT_THAT(server.lastParameters(CmdStr::SEARCH_STUDENT), ElementsAre("*", "*", "*", "小明", "*"));
 
-    EXPECT_THAT(use("查询学生", {"12ab"}), ElementsAre("\n"));
+    EXPECT_THAT(use("查询学生", {"12ab"}), ElementsAre("没有找到学生：12ab"));
     EXPECT_THAT(server.lastParameters(CmdStr::SEARCH_STUDENT), ElementsAre("12ab", "*", "*", "*", "*"));
 
     server.school().find("1007")->state = "Q";
@@ -227,7 +248,7 @@ TEST_F(BackOffice, SendsACorrectionThatIsMadeWhileTheAnswerIsSlowInItsTurnAndADo
 
 TEST_F(BackOffice, ForcesAPasswordOnlyOnTheStudentWithTheTypedId) {
     const auto& passwords = server.state<standin::PadPasswords>().byCode;
-    EXPECT_THAT(use("强制修改密码", {"100", "abc123"}), ElementsAre("强制修改密码失败"));
+    EXPECT_THAT(use("强制修改密码", {"100", "abc123"}), ElementsAre("没有找到学生：100"));
     EXPECT_THAT(passwords, IsEmpty());
     EXPECT_THAT(parent.texts(), AllOf(Contains("••••••"), Not(Contains("abc123"))));
 
@@ -452,6 +473,8 @@ struct Write {
     QString done;
     QString failed;
     QStringList (*tap)(BackOffice&);
+    /// A lost look-up before the write is known to have kept it from being made.
+    bool changes = true;
 };
 
 const Write WRITES[] = {
@@ -460,7 +483,8 @@ const Write WRITES[] = {
     {CmdStr::SEARCH_STUDENT, "强制修改密码成功", "强制修改密码失败",
      [](BackOffice& office) {
          return office.use("强制修改密码", {"1001", "abc"});
-     }},
+     },
+     false},
     {TendrelCmdStr::SET_PWD_FORCE, "强制修改密码成功", "强制修改密码失败",
      [](BackOffice& office) {
          return office.use("强制修改密码", {"1001", "abc"});
@@ -469,7 +493,7 @@ const Write WRITES[] = {
      [](BackOffice& office) { return office.use("修改下载开关", {"Y"}); }},
     {TendrelCmdStr::UPDATE_SYS_PARAM, "下载名单修改成功： 1002", "下载名单修改失败",
      [](BackOffice& office) {
-         return office.use("修改下载开关", {"N", "1002"});
+         return office.use("修改下载开关", {"Y", "1002"});
      }},
     {CmdStr::IN_UP_GAME_WALLET, "钻石修改成功！", "钻石修改失败！",
      [](BackOffice& office) { return office.writeDiamonds(); }},
@@ -488,13 +512,16 @@ TEST_F(BackOffice, ReportsAWriteOnceWhenItsAnswerComesWithRows) {
     }
 }
 
-TEST_F(BackOffice, ReportsNoFailedWriteAsDone) {
+TEST_F(BackOffice, ReportsNoFailedWriteAsDoneAndNoLostOneAsFailed) {
     for (const Write& write : WRITES) {
         answerAsARow(write.command);
         for (const BrokenAnswer& spoiled : SPOILED) {
             spoiled.plan(server, write.command);
+            const bool isLost = spoiled.fault == Fault::Silence && write.changes;
             const QStringList toasts = outcome(write.tap(*this));
-            EXPECT_THAT(toasts, Contains(write.failed)) << qPrintable(write.command) << qPrintable(spoiled.describe());
+            EXPECT_THAT(toasts, AllOf(Contains(isLost ? CHANGE_NOT_KNOWN : write.failed),
+                                      Not(Contains(isLost ? write.failed : CHANGE_NOT_KNOWN))))
+                << qPrintable(write.command) << qPrintable(spoiled.describe());
             EXPECT_THAT(toasts.filter("成功"), IsEmpty())
                 << qPrintable(write.command) << qPrintable(spoiled.describe());
         }
@@ -509,9 +536,9 @@ TEST_F(BackOffice, SetsNoPasswordWhenTheSearchForTheStudentFails) {
     }
 }
 
-TEST_F(BackOffice, WritesAValveAgainThatTheServerDidNotTake) {
+TEST_F(BackOffice, WritesAValveAgainThatTheServerRefused) {
     answerAsARow(TendrelCmdStr::UPDATE_SYS_PARAM);
-    for (const BrokenAnswer& spoiled : SPOILED) {
+    for (const BrokenAnswer& spoiled : std::span(SPOILED).first(3)) {
         spoiled.plan(server, TendrelCmdStr::UPDATE_SYS_PARAM);
         outcome(use("修改下载开关", {"Y"}));
         server.forgetRequests();
@@ -519,6 +546,56 @@ TEST_F(BackOffice, WritesAValveAgainThatTheServerDidNotTake) {
         EXPECT_THAT(server.lastParameters(TendrelCmdStr::UPDATE_SYS_PARAM), Contains("Y"));
         use("修改下载开关", {"N"});
     }
+}
+
+TEST_F(BackOffice, ReadsAgainWhatItWroteWhenTheAnswerWasLost) {
+    const auto valve = [this] { return inputs("修改下载开关").front()->text(); };
+    const BrokenAnswer notCarriedOut{Fault::Silence, 2, SILENCE_TWICE, 0};
+    EXPECT_THAT(outcome(use("修改下载开关", {"Y"})), Contains("下载开关修改成功： Y"));
+    notCarriedOut.plan(server, TendrelCmdStr::UPDATE_SYS_PARAM);
+    EXPECT_THAT(outcome(use("修改下载开关", {"N"})),
+                AllOf(Contains(CHANGE_NOT_KNOWN), Not(Contains("下载开关修改失败"))));
+    EXPECT_EQ(valve(), "Y");
+
+    answerAsARow(TendrelCmdStr::UPDATE_SYS_PARAM);
+    AFTER_ROWS[1].plan(server, TendrelCmdStr::UPDATE_SYS_PARAM);
+    outcome(use("修改下载开关", {"N"}));
+    EXPECT_EQ(valve(), "N");
+    server.forgetRequests();
+    EXPECT_THAT(use("修改下载开关"), IsEmpty());
+    EXPECT_THAT(server.requests(TendrelCmdStr::UPDATE_SYS_PARAM), IsEmpty());
+
+    wallet("1001").diamonds = 37;
+    answerAsARow(CmdStr::IN_UP_GAME_WALLET);
+    use("查询钻石", {"1001"});
+    fill("修改", {"50"}, 1);
+    AFTER_ROWS[1].plan(server, CmdStr::IN_UP_GAME_WALLET);
+    EXPECT_THAT(outcome(use("修改")), AllOf(Contains(CHANGE_NOT_KNOWN), Not(Contains("钻石修改失败！"))));
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"修改", "50"}));
+
+    // A server that takes nothing, and gets no further than a row.
+    server.state<standin::PadSettings>().flags["1002"] = "NN";
+    server.on(CmdStr::SET_CHAT_STAT, Answer::rows({{"x"}}));
+    AFTER_ROWS[1].plan(server, CmdStr::SET_CHAT_STAT);
+    EXPECT_THAT(outcome(use("修改聊天", {"1002", "YY"})), Contains(CHANGE_NOT_KNOWN));
+    EXPECT_EQ(lastInputText("修改聊天"), "NN");
+}
+
+TEST_F(BackOffice, SetsThePasswordOfTheStudentWhoseTasksItShows) {
+    const auto& passwords = server.state<standin::PadPasswords>().byCode;
+    use("今天任务情况", {"1002"});
+    server.hold(CmdStr::SEARCH_STUDENT);
+    parent.tap("重置密码").type("新密码1", "abc123").tap("确认");
+    EXPECT_THAT(parent.toasts(), ElementsAre("正在查找学生的登录名，请稍后"));
+    release(CmdStr::SEARCH_STUDENT);
+    parent.tap("确认").advance(1s);
+    EXPECT_THAT(parent.toasts(), ElementsAre("成功修改密码"));
+    EXPECT_THAT(passwords, ElementsAre(Pair("lisy", "abc123")));
+
+    server.school().find("1002")->id = "10021";
+    parent.tap("重置密码").type("新密码1", "xyz789").tap("确认");
+    EXPECT_THAT(parent.toasts(), ElementsAre("找不到学生的登录名，无法修改密码"));
+    EXPECT_THAT(passwords, ElementsAre(Pair("lisy", "abc123")));
 }
 
 TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
@@ -529,7 +606,8 @@ TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
             << qPrintable(spoiled.describe());
 
         spoiled.plan(server, CmdStr::SEARCH_STUDENT);
-        EXPECT_THAT(outcome(use("查询学生", {"小明"})).filter("ID: "), IsEmpty()) << qPrintable(spoiled.describe());
+        EXPECT_THAT(outcome(use("查询学生", {"小明"})), AllOf(Contains("查询学生失败"), Each(Not(HasText("ID: ")))))
+            << qPrintable(spoiled.describe());
     }
 }
 
@@ -541,9 +619,10 @@ TEST_F(BackOffice, DropsWhatItAskedOnceItIsLeftButStillSendsItsWrites) {
     use("修改聊天", {"1001", "NY"});
     use("今天任务情况", {"1001"});
     use("任务日志", {"1002"});
+    parent.open(Screens::TIME_LIMIT);
 
     release(CmdStr::CHG_LOG_STAT);
-    EXPECT_EQ(parent.screen(), "UserLoginInfScreen");
+    EXPECT_EQ(parent.screen(), "TimeLimitScreen");
     EXPECT_THAT(server.commands(),
                 AllOf(Contains(CmdStr::SET_CHAT_STAT), Not(Contains(CmdStr::SEARCH_STUDENT)),
                       Not(Contains(CmdStr::SEL_GAME_WALLET)), Not(Contains(CmdStr::SELECT_STUDENT))));
@@ -592,8 +671,11 @@ TEST_F(BackOffice, EndsTheReturnOfGameTimeAtItsFirstFailure) {
     for (const QString& step : steps) {
         for (const BrokenAnswer& spoiled : SPOILED) {
             spoiled.plan(server, step);
+            // Only the coins' balance is asked for: the other two change something.
+            const bool isLost = spoiled.fault == Fault::Silence && step != CmdStr::SELECT_WALLET;
             const QStringList toasts = outcome(returnGameTime());
-            EXPECT_THAT(toasts, AllOf(Contains("游戏时间、金币返还失败"), Not(Contains(RETURNED))))
+            EXPECT_THAT(toasts,
+                        AllOf(Contains(isLost ? CHANGE_NOT_KNOWN : "游戏时间、金币返还失败"), Not(Contains(RETURNED))))
                 << qPrintable(step) << qPrintable(spoiled.describe());
             QStringList asked = server.commands();
             asked.removeAll(CmdStr::CHK_PASSWD);

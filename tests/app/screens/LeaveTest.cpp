@@ -121,15 +121,16 @@ TEST_F(LeaveRequest, IsNotReportedAsGrantedWhenTheServerFails) {
     }
 }
 
-TEST_F(LeaveRequest, IsNotReportedAsGrantedWhenTheAnswerBreaksOffAfterARow) {
+TEST_F(LeaveRequest, IsReportedAsRefusedOrAsNotKnownWhenTheAnswerBreaksOffAfterARow) {
     server.on(TendrelCmdStr::USR_ASK4_BREAK, standin::Answer::rows({{"x"}}));
     parent.signIn().open(Screens::ASK_FOR_LEAVE);
-    for (const BrokenAnswer& broken : AFTER_ROWS) {
+    for (const auto& [broken, told] :
+         {std::pair{AFTER_ROWS[0], "请假失败，请稍后再试"}, {AFTER_ROWS[1], CHANGE_NOT_KNOWN}}) {
         broken.plan(server, TendrelCmdStr::USR_ASK4_BREAK);
         parent.tap("确认").tap("确认").advance(1s);
         EXPECT_FALSE(parent.shows("请假成功"));
         parent.advance(broken.lasts);
-        EXPECT_TRUE(parent.shows("请假失败，请稍后再试"));
+        EXPECT_TRUE(parent.shows(told));
         parent.tap("好的");
     }
 }
@@ -212,10 +213,18 @@ TEST_F(LeaveList, KeepsADayThatTheServerDidNotCancel) {
     server.on(TendrelCmdStr::STD_BACK4_BREAK, standin::Answer::rows({{"x"}}));
     for (const BrokenAnswer& broken : AFTER_ROWS) {
         broken.plan(server, TendrelCmdStr::STD_BACK4_BREAK);
-        parent.tap("时间：20250425").tap("确认").advance(broken.lasts);
+        parent.tap("时间：20250425").tap("确认").advance(broken.lasts + 5s);
         EXPECT_THAT(parent.toasts(), Not(Contains("成功撤销请假")));
         EXPECT_THAT(days(), Contains("20250425"));
     }
+}
+
+TEST_F(LeaveList, ShowsTheDaysAsTheServerHasThemWhenTheAnswerToACancelWasLost) {
+    answerAsARow(server, TendrelCmdStr::STD_BACK4_BREAK);
+    AFTER_ROWS[1].plan(server, TendrelCmdStr::STD_BACK4_BREAK);
+    parent.tap("时间：20250425").tap("确认").advance(AFTER_ROWS[1].lasts + 5s);
+    EXPECT_THAT(parent.toasts(), AllOf(Contains(CHANGE_NOT_KNOWN), Not(Contains("成功撤销请假"))));
+    EXPECT_THAT(days(), AllOf(Not(IsEmpty()), Not(Contains("20250425"))));
 }
 
 } // namespace

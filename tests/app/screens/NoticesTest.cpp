@@ -196,6 +196,26 @@ TEST_F(Notices, StayAsTheyWereAndEndTheRunWhenTheServerRefuses) {
     }
 }
 
+TEST_F(Notices, AreFetchedAnewWhenTheAnswerToADeleteOrAMarkWasLost) {
+    openWith(3);
+    for (const char* command : {DEL_NOTICE, SET_NOTICE_READED}) {
+        SCOPED_TRACE(command);
+        answerAsARow(server, command);
+        AFTER_ROWS[1].plan(server, command);
+        server.forgetRequests();
+        parent.tap("编辑").tap("全选").advance(1s);
+        confirm(command == QString(DEL_NOTICE) ? "item_del" : "item_all_readed");
+        parent.advance(AFTER_ROWS[1].lasts + 5s);
+        EXPECT_THAT(parent.toasts(), Contains(CHANGE_NOT_KNOWN));
+        // The run went no further than the notice that it was lost on.
+        const QStringList sent = parameters(command, 1);
+        EXPECT_THAT(sent, Each(sent.value(0)));
+        EXPECT_THAT(pageStarts(), ElementsAre("0"));
+    }
+    EXPECT_THAT(ids(), ElementsAre("2", "3"));
+    EXPECT_EQ(colorOf("通知2"), QColor(0x999999));
+}
+
 TEST_F(Notices, OpenUnreadWhenTheMarkIsRefused) {
     openWith(1);
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {

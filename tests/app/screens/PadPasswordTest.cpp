@@ -35,12 +35,15 @@ TEST_F(PadPassword, SaysWhatItLeavesOutOfWhatIsTypedOrPasted) {
     EXPECT_THAT(passwords, ElementsAre(Pair(MyTools::myChild.operCode, "abc123")));
 }
 
-TEST_F(PadPassword, IsRefusedWhenTooShortOrWithoutALoginCode) {
+TEST_F(PadPassword, IsRefusedWhenTooShortOrWithoutAStudent) {
     parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc12").tap("确认");
+    EXPECT_THAT(parent.toasts(), ElementsAre("请输入至少6位数密码"));
     MyTools::myChild.operCode.clear();
-    parent.type("新密码1", "abc123").tap("确认");
-
-    EXPECT_THAT(parent.toasts(), ElementsAre("请输入至少6位数密码", "请输入ID号"));
+    parent.open(Screens::MAIN_MENU).open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc123").tap("确认");
+    EXPECT_THAT(parent.toasts(), ElementsAre("找不到学生的登录名，无法修改密码"));
+    MyTools::myChild.operId.clear();
+    parent.open(Screens::MAIN_MENU).open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc123").tap("确认");
+    EXPECT_THAT(parent.toasts(), Contains("请输入ID号"));
     EXPECT_THAT(server.requests(TendrelCmdStr::SET_PWD_FORCE), IsEmpty());
 }
 
@@ -54,15 +57,26 @@ TEST_F(PadPassword, IsNotReportedAsChangedWhenTheServerFails) {
     }
 }
 
-TEST_F(PadPassword, IsNotReportedAsChangedWhenTheAnswerBreaksOffAfterARow) {
-    server.on(TendrelCmdStr::SET_PWD_FORCE, standin::Answer::rows({{"x"}}));
+TEST_F(PadPassword, IsNotReportedAsChangedNorAsFailedWhenItsAnswerWasLost) {
+    const struct {
+        BrokenAnswer broken;
+        const char* told;
+        const char* notTold;
+    } cases[] = {
+        {AFTER_ROWS[0], "密码修改失败", CHANGE_NOT_KNOWN},
+        {AFTER_ROWS[1], CHANGE_NOT_KNOWN, "密码修改失败"},
+        {{Fault::Close, 2, 10s}, CHANGE_NOT_KNOWN, "密码修改失败"},
+    };
+    answerAsARow(server, TendrelCmdStr::SET_PWD_FORCE);
     parent.open(Screens::MODIFY_PAD_PSW).type("新密码1", "abc123");
-    for (const BrokenAnswer& broken : AFTER_ROWS) {
+    for (const auto& [broken, told, notTold] : cases) {
+        SCOPED_TRACE(broken.describe().toStdString());
         broken.plan(server, TendrelCmdStr::SET_PWD_FORCE);
         parent.tap("确认").advance(broken.lasts);
-        EXPECT_THAT(parent.toasts(), AllOf(Contains("密码修改失败"), Not(Contains("成功修改密码"))));
+        EXPECT_THAT(parent.toasts(), AllOf(Contains(told), Not(Contains(notTold)), Not(Contains("成功修改密码"))));
         EXPECT_EQ(parent.screen(), "ModifyPadPswScreen");
     }
+    EXPECT_THAT(passwords, ElementsAre(Pair(MyTools::myChild.operCode, "abc123")));
 }
 
 } // namespace

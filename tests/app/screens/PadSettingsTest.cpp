@@ -74,13 +74,26 @@ TEST_F(PadSwitches, StayAsTheServerKeepsThemWhenTheAnswerBreaksOffAfterARow) {
     // A server that takes nothing, and gets no further than a row.
     server.on(CmdStr::SET_CHAT_STAT, standin::Answer::rows({{"x"}}));
     parent.open(Screens::PAD_SETTING);
-    for (const BrokenAnswer& broken : AFTER_ROWS) {
+    for (const auto& [broken, told] : {std::pair{AFTER_ROWS[0], "设置失败"}, {AFTER_ROWS[1], CHANGE_NOT_KNOWN}}) {
         broken.plan(server, CmdStr::SET_CHAT_STAT);
-        parent.tap(box(Chat)).advance(broken.lasts);
-        EXPECT_THAT(parent.toasts(), AllOf(Contains("设置失败"), Not(Contains("设置成功"))));
+        // The flags are read again once the app has logged in again.
+        parent.tap(box(Chat)).advance(broken.lasts + 5s);
+        EXPECT_THAT(parent.toasts(), AllOf(Contains(told), Not(Contains("设置成功"))));
         EXPECT_TRUE(!box(Chat).isSelected() && parent.shows("平板聊天：关"));
     }
     EXPECT_EQ(flags, "NN");
+}
+
+TEST_F(PadSwitches, ShowWhatThePadHasWhenTheAnswerToAChangeWasLost) {
+    flags = "NN";
+    answerAsARow(server, CmdStr::SET_CHAT_STAT);
+    parent.open(Screens::PAD_SETTING);
+    AFTER_ROWS[1].plan(server, CmdStr::SET_CHAT_STAT);
+    parent.tap(box(Chat)).advance(AFTER_ROWS[1].lasts + 5s);
+    EXPECT_THAT(parent.toasts(), AllOf(Contains(CHANGE_NOT_KNOWN), Not(Contains("设置失败"))));
+    EXPECT_TRUE(box(Chat).isSelected() && parent.shows("平板聊天：开"));
+    parent.tap(box(Music));
+    EXPECT_EQ(flags, "YY");
 }
 
 TEST_F(PadSwitches, AreDisabledWithoutAFlagString) {

@@ -246,7 +246,7 @@ TEST_F(Questions, ShowASentQuestionOnceThoughItsConfirmationComesWithRows) {
     EXPECT_THAT(bubbles(), ElementsAre(">几点上课"));
 }
 
-TEST_F(Questions, StayInTheInputWhenSendingFails) {
+TEST_F(Questions, StayInTheInputWhenSendingFailsOrItsAnswerIsLost) {
     openChat();
     parent.type("请提问", "在吗");
     for (const auto fault : {Fault::ErrorStatus, Fault::OneByteError}) {
@@ -256,6 +256,11 @@ TEST_F(Questions, StayInTheInputWhenSendingFails) {
         EXPECT_THAT(bubbles(), IsEmpty());
         EXPECT_EQ(parent.the<TextInput>().text(), "在吗");
     }
+    answerAsARow(server, SEND_FAQ);
+    AFTER_ROWS[1].plan(server, SEND_FAQ);
+    parent.tap("发送").advance(AFTER_ROWS[1].lasts);
+    EXPECT_THAT(parent.toasts(), AllOf(Contains(CHANGE_NOT_KNOWN), Not(Contains("发送失败"))));
+    EXPECT_EQ(parent.the<TextInput>().text(), "在吗");
 }
 
 } // namespace

@@ -35,11 +35,21 @@ TEST_F(LoginTimes, AreNotReportedAsSetWhenTheAnswerBreaksOffAfterARow) {
     for (const QString prompt : {"平日开始时间", "平日结束时间", "假期开始时间", "假期结束时间"})
         parent.type(prompt, "170000");
     server.on(CmdStr::SET_TIME_LIMIT, standin::Answer::rows({{"x"}}));
-    for (const BrokenAnswer& broken : AFTER_ROWS) {
+    for (const auto& [broken, told] : {std::pair{AFTER_ROWS[0], "设置失败"}, {AFTER_ROWS[1], CHANGE_NOT_KNOWN}}) {
         broken.plan(server, CmdStr::SET_TIME_LIMIT);
         parent.tap("设置时间控制").advance(broken.lasts);
-        EXPECT_THAT(parent.toasts(), AllOf(Contains("设置失败"), Not(Contains("设置成功"))));
+        EXPECT_THAT(parent.toasts(), AllOf(Contains(told), Not(Contains("设置成功"))));
     }
+}
+
+TEST_F(LoginTimes, AreReadAgainWhenTheAnswerToTheirChangeWasLost) {
+    parent.type("ID", "1001").tap("查看时间控制");
+    server.on(CmdStr::GET_T_LIMIT_SET, standin::Answer::single({"1", "2", "3", "4"}));
+    server.on(CmdStr::SET_TIME_LIMIT, standin::Answer::rows({{"x"}}));
+    AFTER_ROWS[1].plan(server, CmdStr::SET_TIME_LIMIT);
+    parent.tap("设置时间控制").advance(AFTER_ROWS[1].lasts + 5s);
+    EXPECT_THAT(parent.toasts(), Contains(CHANGE_NOT_KNOWN));
+    EXPECT_THAT(parent.texts(), IsSupersetOf({"1", "2", "3", "4"}));
 }
 
 TEST_F(LoginTimes, WriteBackNoTimeThatAnInputCut) {

@@ -15,6 +15,9 @@ void backOffice(const Camera& camera) {
     parent.type("ID/Name", "小明").tap("查询学生").advance(3s);
     camera.shoot(parent, "search");
     parent.advance(4s);
+    parent.type("小明", "9999").tap("查询学生").advance(500ms);
+    camera.shoot(parent, "not-found");
+    parent.advance(2s);
     parent.the<ScrollContainer>().scrollTo(360);
     camera.shoot(parent.type("Pwd", "abc123"), "middle");
     parent.drag({6, 540}, {6, 100}).advance(1s);

@@ -1,4 +1,5 @@
 #include "gallery/Scene.h"
+#include "shared/records/Reply.h"
 #include "support/Parent.h"
 
 namespace tendrel::gallery {
@@ -51,6 +52,15 @@ void padPassword(const Camera& camera) {
     parent.server.failNext(TendrelCmdStr::SET_PWD_FORCE, Fault::OneByteError);
     parent.tap("确认").advance(1s);
     camera.shoot(parent, "failed");
+    for (int time = 0; time < 2; ++time)
+        parent.server.failNext(TendrelCmdStr::SET_PWD_FORCE, Fault::Close);
+    parent.advance(2s);
+    parent.tap("确认");
+    // Until the resend has been lost too.
+    for (int step = 0; step < 600 && !parent.toasts().contains(CHANGE_NOT_KNOWN); ++step)
+        parent.advance(100ms);
+    parent.advance(500ms);
+    camera.shoot(parent, "not-known");
 }
 
 const Scenes scenes{{"login", login},

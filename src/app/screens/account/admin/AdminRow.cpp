@@ -59,12 +59,24 @@ void AdminRow::fitCard() {
     card_.drawRoundRect({0, 0, CARD_WIDTH, localBounds().bottom() + PADDING}, Theme::GUTTER, Palette::SURFACE);
 }
 
+bool AdminRow::checkId() const {
+    if (!hasId())
+        toast(NO_ID);
+    return hasId();
+}
+
+bool AdminRow::checkFilled(const TextInput& input, const QString& refusal) {
+    if (isBlank(input.text()))
+        toast(refusal);
+    return !isBlank(input.text());
+}
+
 void AdminRow::on(Topic<DataResultVO> topic, std::function<void(const Reply&)> handler) {
     Facade::core().listen(*this, topic, std::move(handler));
 }
 
 void AdminRow::toastOn(Topic<DataResultVO> topic, const QString& succeeded, const QString& failed) {
-    on(topic, [=](const Reply& reply) { toast(reply.failed() ? failed : succeeded); });
+    on(topic, [=](const Reply& reply) { toast(toldOfChange(reply, succeeded, failed)); });
 }
 
 void AdminRow::ask(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields, unsigned type, std::any para) {

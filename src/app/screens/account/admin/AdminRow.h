@@ -26,12 +26,19 @@ protected:
     /// The first input, as typed.
     QString id() const { return input(0).text(); }
     bool hasId() const { return parseInteger(id()).has_value(); }
+    /// Whether the first input starts with a student ID; says so where it does not.
+    bool checkId() const;
+    /// Whether the input holds more than white space; says so where it does not.
+    static bool checkFilled(const TextInput& input, const QString& refusal);
     /// Makes the card reach below what was added to it.
     void fitCard();
 
     static void toast(const QString& text, Duration time = 1s);
+    static constexpr auto NO_ID = "请输入ID号";
+    static QString noStudent(const QString& wanted) { return "没有找到学生：" + wanted.trimmed(); }
     void on(Topic<DataResultVO> topic, std::function<void(const Reply&)> handler);
-    /// Shows one of the two texts, as the answer ended.
+    /// Shows one of the two texts as the change ended, and that nobody knows whether it was made when its answer was
+    /// lost.
     void toastOn(Topic<DataResultVO> topic, const QString& succeeded, const QString& failed);
     // Requests go out in the order of the taps, and none is dropped for another. The answer comes once, at its end,
     // with `para`.

@@ -17,7 +17,12 @@ DiamondRow::DiamondRow()
     : AdminRow(QUERY_LABEL, {{.prompt = "ID", .maxChars = SHORT_ID_LENGTH}, {.prompt = "钻石", .maxChars = 30}}) {
     on(GET_DIMON, [this](const Reply& reply) { offerWrite(reply); });
     toastOn(SET_DIMON, "钻石修改成功！", "钻石修改失败！");
-    on(SET_DIMON, [this](const Reply&) { offerQuery(); });
+    on(SET_DIMON, [this](const Reply& reply) {
+        offerQuery();
+        // What the server has now is read again, for the student whose balance was written.
+        if (reply.outcome() == Outcome::Lost && reply.para<QString>() == id())
+            query();
+    });
     input(0).changed.connect(*this, [this] {
         // A balance that is still on its way is another student's.
         query_.clear();
@@ -26,10 +31,10 @@ DiamondRow::DiamondRow()
 }
 
 void DiamondRow::run() {
-    if (!hasId())
+    if (!checkId())
         return;
     if (!dimonTmp_)
-        ask(query_, GET_DIMON, {CmdStr::SEL_GAME_WALLET, id(), WALLET});
+        query();
     // A balance that the input cut would be written as if it had been typed.
     else if (balance_.text() == *dimonTmp_ || balance_.isCut())
         offerQuery();
@@ -37,10 +42,14 @@ void DiamondRow::run() {
         write(balance_.text());
 }
 
+void DiamondRow::query() {
+    ask(query_, GET_DIMON, {CmdStr::SEL_GAME_WALLET, id(), WALLET});
+}
+
 void DiamondRow::write(const QString& balance) {
     // What the server will have, so that a correction back to what it had is written too.
     dimonTmp_ = balance;
-    change(*this, SET_DIMON, {CmdStr::IN_UP_GAME_WALLET, id(), WALLET, balance});
+    change(*this, SET_DIMON, {CmdStr::IN_UP_GAME_WALLET, id(), WALLET, balance}, SendCommandVO::QUEUE, id());
 }
 
 void DiamondRow::offerWrite(const Reply& reply) {

@@ -11,6 +11,7 @@ public:
 
 private:
     void run() override;
+    void query();
     void write(const QString& balance);
     void offerWrite(const Reply& reply);
     void offerQuery();

@@ -24,15 +24,15 @@ bool isTodaysGameTime(const Reply& row) {
 
 GameTimeRow::GameTimeRow() : AdminRow("返还游戏时间、金币", {{.prompt = "ID", .maxChars = ID_LENGTH}}) {
     on(GET_ALL_YULE_INFO, [this](const Reply& reply) { findRecord(reply); });
-    onSuccess(INUP_YULE_INFO, &GameTimeRow::readCoins);
-    onSuccess(GET_MONEY, &GameTimeRow::addCoins);
-    onSuccess(SET_MONEY, &GameTimeRow::announce);
+    onSuccess(INUP_YULE_INFO, Intent::Change, &GameTimeRow::readCoins);
+    onSuccess(GET_MONEY, Intent::Ask, &GameTimeRow::addCoins);
+    onSuccess(SET_MONEY, Intent::Change, &GameTimeRow::announce);
 }
 
-void GameTimeRow::onSuccess(Topic<DataResultVO> topic, Step step) {
-    on(topic, [this, step](const Reply& reply) {
-        if (reply.failed())
-            return toast(FAILED);
+void GameTimeRow::onSuccess(Topic<DataResultVO> topic, Intent intent, Step step) {
+    on(topic, [this, intent, step](const Reply& reply) {
+        if (!reply.succeeded())
+            return toast(intent == Intent::Change ? toldOfChange(reply, {}, FAILED) : FAILED);
         (this->*step)(reply, reply.para<GameTimeInfoVO>());
     });
 }

@@ -29,7 +29,7 @@ private:
     using Step = void (GameTimeRow::*)(const Reply&, const GameTimeInfoVO&);
 
     void run() override { toast("还用不了O..."); }
-    void onSuccess(Topic<DataResultVO> topic, Step step);
+    void onSuccess(Topic<DataResultVO> topic, Intent intent, Step step);
 
     void findRecord(const Reply& reply);
     void clearMinutes(const GameTimeInfoVO& gameTime);

@@ -1,5 +1,6 @@
 #include "app/screens/account/admin/PadRows.h"
 
+#include "app/screens/account/admin/StudentSearch.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/TendrelCmdStr.h"
 
@@ -10,6 +11,7 @@ constexpr Topic<DataResultVO> CHG_USER_LOG_STAT{"SuperUserScreenChgUserLogStat"}
 constexpr Topic<DataResultVO> GET_STD_OPCODE{"SuperUserScreenGetStdOpcode"};
 constexpr Topic<DataResultVO> SET_PWD{"SuperUserScreenSetPwd"};
 constexpr Topic<DataResultVO> SET_CHAT{"SuperUserScreenSetChat"};
+constexpr Topic<DataResultVO> GET_CHAT{"SuperUserScreenGetChat"};
 
 constexpr struct {
     const char* label;
@@ -29,12 +31,12 @@ LogUploadRow::LogUploadRow() : AdminRow("上传日志", {{.prompt = "ID", .maxCh
     }
     fitCard();
     on(CHG_USER_LOG_STAT, [](const Reply& reply) {
-        toast(reply.failed() ? "设置失败！" : "成功设置： " + reply.para<QString>() + " 上传日志！");
+        toast(toldOfChange(reply, "成功设置： " + reply.para<QString>() + " 上传日志！", "设置失败！"));
     });
 }
 
 void LogUploadRow::run() {
-    if (!hasId())
+    if (!checkId())
         return;
     change(*this, CHG_USER_LOG_STAT, {CmdStr::CHG_LOG_STAT, id(), LOGS[logs_.selectedIndex()].value},
            SendCommandVO::QUEUE, id());
@@ -50,7 +52,7 @@ ForcedPasswordRow::ForcedPasswordRow()
 
 void ForcedPasswordRow::run() {
     const Change typed{id().trimmed(), input(1).text()};
-    if (!hasId() || isBlank(typed.password))
+    if (!checkId() || !checkFilled(input(1), "请输入密码"))
         return;
     if (!running_)
         return start(typed);
@@ -62,17 +64,14 @@ void ForcedPasswordRow::run() {
 
 void ForcedPasswordRow::start(const Change& change) {
     running_ = change;
-    ask(*this, GET_STD_OPCODE, {CmdStr::SEARCH_STUDENT, change.id, "*", "*", "*", "*"}, SendCommandVO::QUEUE_SCREEN,
-        change);
+    ask(*this, GET_STD_OPCODE, StudentSearch::byId(change.id), SendCommandVO::QUEUE_SCREEN, change);
 }
 
 void ForcedPasswordRow::changeIfMeant(const Reply& reply) {
-    // The search also finds students whose ID is only like the typed one.
     const auto& wanted = reply.para<Change>();
-    for (const Reply student : reply.rows())
-        if (reply.succeeded() && student.text(1) == wanted.id)
-            return change(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, student.text(2), wanted.password});
-    toast(PASSWORD_FAILED);
+    if (const auto code = StudentSearch::loginCode(reply, wanted.id))
+        return change(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, *code, wanted.password});
+    toast(reply.succeeded() ? noStudent(wanted.id) : PASSWORD_FAILED);
     finish();
 }
 
@@ -85,11 +84,22 @@ void ForcedPasswordRow::finish() {
 PadFlagsRow::PadFlagsRow()
     : AdminRow("修改聊天", {{.prompt = "ID", .maxChars = SHORT_ID_LENGTH}, {.prompt = "Chat", .maxChars = 8}}) {
     toastOn(SET_CHAT, "聊天状态修改成功！", "聊天状态修改失败！");
+    on(SET_CHAT, [this](const Reply& reply) {
+        // What the pad has now shows in the input, for the student whose flags were written.
+        if (reply.outcome() == Outcome::Lost && reply.para<QString>() == id())
+            ask(*this, GET_CHAT, {CmdStr::QRY_CHAT_STAT, id()}, SendCommandVO::QUEUE, id());
+    });
+    on(GET_CHAT, [this](const Reply& reply) {
+        constexpr int FLAGS = 3;
+        if (const Reply flags = record(reply);
+            reply.succeeded() && flags.size() > FLAGS && reply.para<QString>() == id())
+            input(1).setText(flags.text(FLAGS));
+    });
 }
 
 void PadFlagsRow::run() {
-    if (hasId())
-        change(*this, SET_CHAT, {CmdStr::SET_CHAT_STAT, id(), input(1).text()});
+    if (checkId())
+        change(*this, SET_CHAT, {CmdStr::SET_CHAT_STAT, id(), input(1).text()}, SendCommandVO::QUEUE, id());
 }
 
 } // namespace tendrel

@@ -6,15 +6,33 @@
 // The rows that look a student up.
 namespace tendrel {
 
-/// Makes the student the chosen child, and then has today's tasks opened.
-class TodayTasksRow final : public AdminRow {
-public:
-    explicit TodayTasksRow(Callback openTasks);
+/// Opens a screen of the student once the server has named the student, so that none opens for nobody.
+class StudentScreenRow : public AdminRow {
+protected:
+    /// What the input must hold before the server is asked.
+    enum class Wants { AnyText, Id };
+    using Open = std::function<void(const QString& id, const Reply& student)>;
+
+    StudentScreenRow(const QString& label, Wants wants, Topic<DataResultVO> replyTo, Open open);
 
 private:
     void run() override;
 
+    Wants wants_;
+    Topic<DataResultVO> replyTo_;
     Scope lookUp_;
+};
+
+/// Makes the student the chosen child, and then has today's tasks opened.
+class TodayTasksRow final : public StudentScreenRow {
+public:
+    explicit TodayTasksRow(Callback openTasks);
+};
+
+/// Has the student's task log opened.
+class TaskLogRow final : public StudentScreenRow {
+public:
+    explicit TaskLogRow(std::function<void(const QString& id)> openLog);
 };
 
 /// Lists the students with an ID or a name in a toast.
@@ -25,17 +43,6 @@ public:
 private:
     void run() override;
     static void list(const Reply& reply);
-};
-
-/// Has the student's task log opened.
-class TaskLogRow final : public AdminRow {
-public:
-    explicit TaskLogRow(std::function<void(const QString& id)> openLog);
-
-private:
-    void run() override;
-
-    std::function<void(const QString&)> openLog_;
 };
 
 } // namespace tendrel

@@ -11,6 +11,7 @@ constexpr Topic<DataResultVO> UP_DOWN_ID{"SuperUserScreenUpDownId"};
 
 constexpr auto GROUP = "@SYSTEMPARAM";
 constexpr int EXEMPT_LENGTH = 30;
+constexpr auto EMPTY_EXEMPT = "下载名单为空：名单未修改";
 
 /// The fixed fields of a parameter's record, which is always written whole.
 struct Parameter {
@@ -36,6 +37,13 @@ UpdateValveRow::UpdateValveRow()
     ask(*this, GET_SYS_PARAM, {TendrelCmdStr::QUERY_SYS_PARAM, GROUP}, SendCommandVO::QUEUE_SCREEN);
 }
 
+void UpdateValveRow::lookUpIfLost(const Reply& reply) {
+    // Read after the writes that are out, the values show what the server made of them, and are what the next tap
+    // is compared with. Another screen's request does not drop this one.
+    if (reply.outcome() == Outcome::Lost)
+        ask(*this, GET_SYS_PARAM, {TendrelCmdStr::QUERY_SYS_PARAM, GROUP}, SendCommandVO::QUEUE);
+}
+
 void UpdateValveRow::showParameters(const Reply& reply) {
     // Values from a reading that failed may not be what the server has.
     if (reply.failed())
@@ -54,12 +62,13 @@ void UpdateValveRow::showParameters(const Reply& reply) {
 void UpdateValveRow::run() {
     const QString valve = valve_.text();
     const QString exempt = exempt_.text();
-    if (isBlank(valve) || isBlank(exempt))
-        return;
     if (valve != "Y" && valve != "N")
         return toast("请输入正确的开关符号：Y/N");
+    // The input is blank too when the reading failed, which must not wipe the list on the server.
+    if (isBlank(exempt))
+        toast(EMPTY_EXEMPT);
     // A value that the input cut is shown otherwise than the server has it, and must not be written back like that.
-    exemptTapped_ = exempt_.isCut() ? std::nullopt : std::optional(exempt);
+    exemptTapped_ = exempt_.isCut() || isBlank(exempt) ? std::nullopt : std::optional(exempt);
     if (valve == nowSitch_.ahead() || valve_.isCut())
         return writeExempt();
     nowSitch_.write(valve);
@@ -68,8 +77,9 @@ void UpdateValveRow::run() {
 
 void UpdateValveRow::finishValve(const Reply& reply) {
     nowSitch_.answered(reply.para<QString>(), reply.succeeded());
-    toast(reply.failed() ? "下载开关修改失败" : "下载开关修改成功： " + reply.para<QString>());
+    toast(toldOfChange(reply, "下载开关修改成功： " + reply.para<QString>(), "下载开关修改失败"));
     writeExempt();
+    lookUpIfLost(reply);
 }
 
 void UpdateValveRow::writeExempt() {
@@ -81,9 +91,8 @@ void UpdateValveRow::writeExempt() {
 
 void UpdateValveRow::finishExempt(const Reply& reply) {
     nowSitchId_.answered(reply.para<QString>(), reply.succeeded());
-    if (reply.failed())
-        return toast("下载名单修改失败");
-    toast("下载名单修改成功： " + reply.para<QString>());
+    toast(toldOfChange(reply, "下载名单修改成功： " + reply.para<QString>(), "下载名单修改失败"));
+    lookUpIfLost(reply);
 }
 
 } // namespace tendrel

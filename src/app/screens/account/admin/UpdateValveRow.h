@@ -35,6 +35,7 @@ private:
     void finishValve(const Reply& reply);
     void writeExempt();
     void finishExempt(const Reply& reply);
+    void lookUpIfLost(const Reply& reply);
 
     TextInput& valve_ = input(0);
     TextInput& exempt_ = input(1);

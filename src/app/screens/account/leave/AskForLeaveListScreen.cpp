@@ -87,6 +87,11 @@ void AskForLeaveListScreen::cancel(const QString& date) {
 }
 
 void AskForLeaveListScreen::removeCancelled(const Reply& reply) {
+    // The days as the server has them now show whether it was cancelled.
+    if (reply.outcome() == Outcome::Lost) {
+        toast(CHANGE_NOT_KNOWN);
+        return load();
+    }
     if (!reply.succeeded())
         return;
     toast("成功撤销请假");

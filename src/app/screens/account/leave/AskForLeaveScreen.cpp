@@ -19,7 +19,7 @@ class AskForLeaveScreen final : public DesktopScreen {
 public:
     static constexpr auto NAME = "AskForLeaveScreen";
     AskForLeaveScreen() : DesktopScreen(NAME) {
-        on(ASK_LEAVE_COMPLETE, [this](const Reply& reply) { tell(reply.succeeded() ? "请假成功" : FAILED); });
+        on(ASK_LEAVE_COMPLETE, [this](const Reply& reply) { tell(toldOfChange(reply, "请假成功", FAILED)); });
     }
 
 private:

@@ -126,7 +126,7 @@ void QuestionView::sendQuestion() {
 
 void QuestionView::showSent(const Reply& reply) {
     if (!reply.succeeded())
-        return Facade::core().sendNotification(CoreConst::TOAST, {"发送失败", 1s});
+        return Facade::core().sendNotification(CoreConst::TOAST, {toldOfChange(reply, {}, "发送失败"), 1s});
     ++questionCount_;
     if (isFetching_)
         ++repeatsInPage_;

@@ -33,6 +33,7 @@ private:
     void removeDeleted(const Reply& reply);
     void markNextRead();
     void showRead(const Reply& reply);
+    void lookUpIfLost(const Reply& reply);
     void requestFor(const SharedNotice& notice, const char* command, Topic<DataResultVO> replyTo) const;
     int indexAnswered(const Reply& reply) const;
 
@@ -120,7 +121,7 @@ void TendrelFAQScreen::deleteNext() {
 
 void TendrelFAQScreen::removeDeleted(const Reply& reply) {
     if (!reply.succeeded())
-        return;
+        return lookUpIfLost(reply);
     removeItem(indexAnswered(reply));
     deleteNext();
 }
@@ -133,7 +134,7 @@ void TendrelFAQScreen::markNextRead() {
 
 void TendrelFAQScreen::showRead(const Reply& reply) {
     if (!reply.succeeded())
-        return;
+        return lookUpIfLost(reply);
     reply.para<SharedNotice>()->hadRead = true;
     // A pull meanwhile may have put a copy of the notice in its place, which the server read before the mark.
     const int index = indexAnswered(reply);
@@ -141,6 +142,14 @@ void TendrelFAQScreen::showRead(const Reply& reply) {
         items().at(index)->hadRead = true;
     items().updateAt(index);
     markNextRead();
+}
+
+// The run stops there. The list as the server has it now shows what was deleted or read.
+void TendrelFAQScreen::lookUpIfLost(const Reply& reply) {
+    if (reply.outcome() != Outcome::Lost)
+        return;
+    toast(CHANGE_NOT_KNOWN);
+    pull(0);
 }
 
 void TendrelFAQScreen::requestFor(const SharedNotice& notice, const char* command, Topic<DataResultVO> replyTo) const {

@@ -24,7 +24,7 @@ public:
     static constexpr auto NAME = "PadSettingScreen";
     PadSettingScreen() : DesktopScreen(NAME) {
         on(GET_CHAT_STATU, &PadSettingScreen::receiveFlags);
-        on(SET_CHAT_STATU, [this](const Reply& reply) { finishChange(reply.succeeded()); });
+        on(SET_CHAT_STATU, &PadSettingScreen::finishChange);
     }
 
     void prepare(const std::any&) override {
@@ -45,7 +45,7 @@ private:
     void addSwitch(double top);
     void showConfirmedFlags();
     void beginChange(int position, bool on);
-    void finishChange(bool accepted);
+    void finishChange(const Reply& reply);
 
     /// The flag string as the server last confirmed it; none when it could not be fetched.
     std::optional<QString> allSetting_;
@@ -56,11 +56,13 @@ private:
 
 void PadSettingScreen::receiveFlags(const Reply& reply) {
     constexpr int FLAGS = 3;
-    if (isInitialized())
-        return;
     if (reply.succeeded() && reply.size() > FLAGS)
         allSetting_ = reply.text(FLAGS);
-    reportReady();
+    if (!isInitialized())
+        return reportReady();
+    // The look-up after a change whose answer was lost: the boxes show what the pad has, and take taps again.
+    newAllSetting_.reset();
+    showConfirmedFlags();
 }
 
 void PadSettingScreen::initialize() {
@@ -106,14 +108,17 @@ void PadSettingScreen::beginChange(int position, bool on) {
            {.type = SendCommandVO::QUEUE_SCREEN});
 }
 
-void PadSettingScreen::finishChange(bool accepted) {
-    const auto sent = std::exchange(newAllSetting_, std::nullopt);
-    if (!sent)
+void PadSettingScreen::finishChange(const Reply& reply) {
+    if (!newAllSetting_)
         return;
-    if (accepted)
+    toast(toldOfChange(reply, "设置成功", "设置失败"));
+    // Until the flags are read again, a tap would change what may no longer be the pad's.
+    if (reply.outcome() == Outcome::Lost)
+        return ask(GET_CHAT_STATU, {CmdStr::QRY_CHAT_STAT, MyTools::myChild.operId}, {.type = SendCommandVO::QUEUE});
+    const auto sent = std::exchange(newAllSetting_, std::nullopt);
+    if (reply.succeeded())
         allSetting_ = sent;
     showConfirmedFlags();
-    toast(accepted ? "设置成功" : "设置失败");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/screens/account/admin/StudentSearch.h"
 #include "app/screens/common/DesktopScreen.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
@@ -13,17 +14,31 @@ constexpr double ROW_HEIGHT = 44;
 class ModifyPadPswScreen final : public DesktopScreen {
 public:
     static constexpr auto NAME = "ModifyPadPswScreen";
-    ModifyPadPswScreen() : DesktopScreen(NAME) { on(MODIFY_PAD_PSW, &ModifyPadPswScreen::showResult); }
+    ModifyPadPswScreen() : DesktopScreen(NAME) {
+        on(MODIFY_PAD_PSW, &ModifyPadPswScreen::showResult);
+        on(GET_LOGIN_CODE, [this](const Reply& reply) {
+            isLookingUp_ = false;
+            mayLookUpAgain_ = !reply.succeeded();
+            loginCode_ = StudentSearch::loginCode(reply, MyTools::myChild.operId);
+        });
+    }
 
 private:
     static constexpr Topic<DataResultVO> MODIFY_PAD_PSW{"ModifyPadPswScreenModifyPadPsw"};
+    static constexpr Topic<DataResultVO> GET_LOGIN_CODE{"ModifyPadPswScreenGetLoginCode"};
 
     void initialize() override;
+    void lookUpLoginCode();
     void submit();
     void showResult(const Reply& reply);
     void goBack() const { switchTo(backScreenOr(Screens::MAIN_MENU)); }
 
     TextInput* password_ = nullptr;
+    /// The pad's login name, which the password is set for.
+    std::optional<QString> loginCode_;
+    bool isLookingUp_ = false;
+    /// The last look-up did not end in an answer.
+    bool mayLookUpAgain_ = false;
 };
 
 void ModifyPadPswScreen::initialize() {
@@ -52,23 +67,39 @@ void ModifyPadPswScreen::initialize() {
     auto& button = add<Button>("确认");
     button.triggered.connect(*this, [this] { submit(); });
     placeAt(button, password_->bottom() + MARGIN);
+    lookUpLoginCode();
+}
+
+// The back office knows a student by ID alone.
+void ModifyPadPswScreen::lookUpLoginCode() {
+    const ChildVO& child = MyTools::myChild;
+    if (!child.operCode.isEmpty())
+        loginCode_ = child.operCode;
+    else if (MyTools::IS_SU && parseInteger(child.operId)) {
+        isLookingUp_ = true;
+        ask(GET_LOGIN_CODE, StudentSearch::byId(child.operId), {.type = SendCommandVO::QUEUE});
+    }
 }
 
 void ModifyPadPswScreen::submit() {
-    const ChildVO& child = MyTools::myChild;
-    if (!parseInteger(child.operId) || child.operCode.isEmpty())
+    if (!parseInteger(MyTools::myChild.operId))
         return toast("请输入ID号");
     if (password_->text().size() < SHORTEST_PASSWORD) {
         password_->setText({});
         return toast("请输入至少6位数密码");
     }
-    change(MODIFY_PAD_PSW, {TendrelCmdStr::SET_PWD_FORCE, child.operCode, password_->text()},
+    if (!loginCode_) {
+        if (std::exchange(mayLookUpAgain_, false))
+            lookUpLoginCode();
+        return toast(isLookingUp_ ? "正在查找学生的登录名，请稍后" : "找不到学生的登录名，无法修改密码");
+    }
+    change(MODIFY_PAD_PSW, {TendrelCmdStr::SET_PWD_FORCE, *loginCode_, password_->text()},
            {.type = SendCommandVO::QUEUE});
 }
 
 void ModifyPadPswScreen::showResult(const Reply& reply) {
-    if (reply.failed())
-        return toast("密码修改失败");
+    if (!reply.succeeded())
+        return toast(toldOfChange(reply, {}, "密码修改失败"));
     toast("成功修改密码");
     goBack();
 }

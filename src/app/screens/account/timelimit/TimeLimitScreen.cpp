@@ -36,7 +36,12 @@ public:
     static constexpr auto NAME = "TimeLimitScreen";
     TimeLimitScreen() : DesktopScreen(NAME) {
         on(GET_TIME_LIMIT, &TimeLimitScreen::showTimes);
-        on(SET_TIME_LIMIT, [this](const Reply& reply) { toast(reply.succeeded() ? "设置成功" : "设置失败"); });
+        on(SET_TIME_LIMIT, [this](const Reply& reply) {
+            toast(toldOfChange(reply, "设置成功", "设置失败"));
+            // The times as the server has them now show whether they were set.
+            if (reply.outcome() == Outcome::Lost)
+                read();
+        });
     }
 
 private:
