@@ -49,6 +49,8 @@ public:
     void abort();
     /// Hands over the request, unless its answer has ended.
     std::optional<SendCommandVO> takeUnfinished();
+    bool isUnfinished() const { return isUnfinished_; }
+    const SendCommandVO& request() const { return request_; }
 
     /// No further batch is asked for.
     void stop() { isStoping_ = true; }

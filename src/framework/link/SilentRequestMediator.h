@@ -12,6 +12,9 @@ namespace tendrel {
 class SilentRequestMediator final : public Mediator {
 public:
     static constexpr auto NAME = "SilentRequestMediator";
+    /// Sent while requests wait for the link, so that what holds it for nobody gives way.
+    static constexpr Topic<> WAITS{"CoresilentWaits"};
+
     SilentRequestMediator();
 
 private:
@@ -21,6 +24,7 @@ private:
     bool hasTwin(const SendCommandVO& request) const;
     void sendHead();
     void retryLater();
+
     void receive(const DataResultVO& package);
     void complete(const SendCommandVO& request, const DataResultVO& package);
     void dropIf(const std::function<bool(const SendCommandVO&)>& isDropped);

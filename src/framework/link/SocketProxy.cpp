@@ -153,6 +153,17 @@ void SocketProxy::stopPackRec() {
     socket_.write(QByteArray(1, WireMark::STOP));
 }
 
+void SocketProxy::giveUp() {
+    if (!exchange_.isUnfinished() || isLogin(exchange_.request()))
+        return failLastRequest();
+    const auto request = *exchange_.takeUnfinished();
+    // The server may still be answering it, and the next answer must begin clean. Nothing is wrong with the server,
+    // so the login again counts as none of its attempts.
+    drop();
+    reLogin();
+    deliverFailure(facade(), request);
+}
+
 void SocketProxy::resendLastRequest() {
     if (auto request = std::exchange(lastRequest_, std::nullopt)) {
         sendNotification(CoreConst::BG_RESEND, request->sendParameters);

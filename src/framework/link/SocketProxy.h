@@ -13,6 +13,8 @@ namespace tendrel {
 class SocketProxy final : public Proxy {
 public:
     static constexpr auto NAME = "SocketProxy";
+    /// Carried down by the gateway: `giveUp`.
+    static constexpr Topic<> GIVE_UP{"CoregiveUpRequest"};
     /// The name of a second connection, which nothing registers.
     static constexpr auto IM_NAME = "IMSocketProxy";
     static constexpr int RECONNECT_MAX_TIMES = 10;
@@ -48,6 +50,9 @@ public:
     /// Asks for the next batch of rows.
     void keepSend();
     void stopPackRec();
+    /// Ends the request that is out, or kept for after the login, as lost and without a resend: nobody waits for it,
+    /// and someone waits behind it.
+    void giveUp();
     void breakNotification() { exchange_.mute(); }
     void cancelDownload() { exchange_.cancelAtBatchEnd(); }
     const DataResultVO& lastPackage() const { return exchange_.lastPackage(); }

@@ -60,9 +60,13 @@ struct SendCommandVO {
     std::shared_ptr<AnswerProgress> progress = std::make_shared<AnswerProgress>();
     /// Once this has ended the request still goes out, but nothing more is delivered.
     std::optional<Lifetime> sender;
+    /// The requester for whom another sends it, as the silent queue does.
+    std::optional<Lifetime> sentFor;
 
     QString command() const { return sendParameters.value(0).text(); }
     bool isAwaited() const { return !sender || sender->isAlive(); }
+    /// Whether anyone still waits for it. A query that nobody waits for need not hold the link; a change does.
+    bool isWanted() const { return intent != Intent::Ask || (isAwaited() && (!sentFor || sentFor->isAlive())); }
 };
 
 } // namespace tendrel

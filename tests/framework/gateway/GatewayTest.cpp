@@ -164,6 +164,54 @@ TEST_F(Gateway, GrantsAQuitOnceWhatIsInFlightHasStopped) {
     EXPECT_EQ(grants, 2);
 }
 
+TEST_F(Gateway, GivesUpAQueryThatNobodyWaitsForOnceAnotherWaitsAndSendsItNoMore) {
+    constexpr auto SLOW = "TEST.Slow";
+    const SendCommandVO queued{.type = SendCommandVO::QUEUE_SCREEN};
+    const struct {
+        const char* what;
+        SendCommandVO left, waiting;
+    } cases[] = {
+        {"on the wire, with a request behind it", {}, {}},
+        {"on the wire, with a queued one behind it", {}, queued},
+        {"sent by the queue, with a request behind it", queued, {}},
+        {"sent by the queue, with a queued one behind it", queued, queued},
+    };
+    for (const auto& [what, left, waiting] : cases) {
+        SCOPED_TRACE(what);
+        server.forgetRequests();
+        server.failAlways(SLOW, Fault::Silence);
+        second.clear();
+        Scope screenLeft;
+        sendRequest(screenLeft, Intent::Ask, FIRST, {SLOW}, left);
+        device.advance(1s);
+        screenLeft.clear();
+        ask(SECOND, {ECHO, "looked at"}, waiting);
+        // The queue looks again within its pause, and the link logs in again at once.
+        device.advance(1s);
+        EXPECT_THAT(second, ElementsAre("looked at", "end"));
+        device.advance(2min);
+        EXPECT_THAT(server.requests(SLOW), SizeIs(1));
+        EXPECT_FALSE(Global::isBusy);
+    }
+    EXPECT_THAT(first, IsEmpty());
+}
+
+TEST_F(Gateway, LetsAChangeWhoseSenderHasGoneRunItsCourse) {
+    server.hold(ROWS);
+    {
+        Scope screenLeft;
+        sendRequest(screenLeft, Intent::Change, FIRST, {ROWS});
+        device.advance(1s);
+    }
+    ask(SECOND, {ECHO, "behind it"}, {.type = SendCommandVO::QUEUE_SCREEN});
+    device.advance(5s);
+    EXPECT_THAT(second, IsEmpty());
+    server.release(ROWS);
+    device.advance(1s);
+    EXPECT_THAT(second, ElementsAre("behind it", "end"));
+    EXPECT_THAT(server.requests(ROWS), SizeIs(1));
+}
+
 /// A download that would run for ever, whose chunk requests the server answers one at a time, as the test lets it.
 struct SharedLink : TestDownloads {
     static constexpr auto CHUNKS = CmdStr::DOWN_USER_FILE;
@@ -223,6 +271,44 @@ TEST_F(SharedLink, AnswersTheScreensBetweenTwoChunkRequestsAndEndsTheDownloadWhe
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(Global::isBusy);
     EXPECT_EQ(fileSize(inStorage("ovu/promise/R1-1.amr.000.tmp")), 4 * 3 * 16'084);
+}
+
+TEST_F(SharedLink, GivesUpAChunkAnswerAtOnceWhenItsScreenHasGoneAndAnotherWaits) {
+    for (const unsigned type : {SendCommandVO::NORMAL, SendCommandVO::QUEUE_SCREEN}) {
+        SCOPED_TRACE(type);
+        if (type != SendCommandVO::NORMAL)
+            download({.remotePath = REMOTE,
+                      .localPath = "ovu/promise/R1-1.amr",
+                      .requester = screen.lifetime(),
+                      .downType = RemoteFileLoadVO::USER_FILE});
+        EXPECT_THAT(server.requests(CHUNKS), SizeIs(1));
+        screen.clear();
+        Scope next;
+        sendRequest(next, Intent::Ask, Conversation::FIRST, {ECHO, "next screen"}, {.type = type});
+        device.advance(1s);
+        EXPECT_THAT(first, ElementsAre("next screen", "end"));
+        EXPECT_EQ(std::exchange(failed, 0), 1);
+        first.clear();
+        // Not sent again after the login that followed.
+        device.advance(1min);
+        EXPECT_THAT(server.requests(CHUNKS), SizeIs(1));
+        EXPECT_FALSE(Global::isBusy);
+        server.forgetRequests();
+    }
+}
+
+TEST_F(SharedLink, GivesUpAChunkAnswerAtOnceForTheNextDownloadWhenItsScreenHasGone) {
+    Scope other;
+    screen.clear();
+    download({.remotePath = REMOTE,
+              .localPath = "ovu/promise/R1-2.amr",
+              .requester = other.lifetime(),
+              .downType = RemoteFileLoadVO::USER_FILE});
+    EXPECT_EQ(failed, 1);
+    device.advance(1s);
+    const auto chunks = server.requests(CHUNKS);
+    ASSERT_THAT(chunks, SizeIs(2));
+    EXPECT_EQ(chunks[1].integer(2), 0);
 }
 
 } // namespace
