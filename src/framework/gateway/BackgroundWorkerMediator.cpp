@@ -151,7 +151,8 @@ void BackgroundWorkerMediator::put(Topic<SendCommandVO> name, const SendCommandV
                 .byteIdx = request.byteIdx,
                 .sendParameters = request.sendParameters,
                 .sendEncode = request.sendEncode,
-                .rows = Rows::AsTheyCome}});
+                .rows = Rows::AsTheyCome,
+                .dueBy = request.dueBy}});
 }
 
 bool BackgroundWorkerMediator::refuse(const SendCommandVO& request) {

@@ -19,7 +19,8 @@ void Exchange::begin(SendCommandVO request) {
     if (!isText)
         rate_.emplace().start();
     bound_.cancel();
-    bound_ = runtime().setTimeout(*this, time, [this] { overran.emit(); });
+    const Duration left = request_.dueBy ? *request_.dueBy - runtime().elapsed() : time;
+    bound_ = runtime().setTimeout(*this, std::clamp(left, 0ms, time), [this] { overran.emit(); });
     expectAnswer();
 }
 

@@ -50,6 +50,7 @@ void SilentRequestMediator::sendHead() {
     retry_.cancel();
     // Each would hold the link for nobody, and a server that breaks them would make everything else wait.
     std::erase_if(waiting_, [](const SendCommandVO& each) { return !each.isWanted(); });
+    dropExpired();
     if (waiting_.empty())
         return;
     if (Global::isBusy)
@@ -78,11 +79,17 @@ void SilentRequestMediator::retryLater() {
         if (!sending_)
             return sendHead();
         // What is out may have lost its requester meanwhile, and those behind it wait.
+        dropExpired();
         if (!waiting_.empty()) {
             sendNotification(WAITS);
             retryLater();
         }
     });
+}
+
+void SilentRequestMediator::dropExpired() {
+    const Duration now = runtime().elapsed();
+    dropIf([now](const SendCommandVO& each) { return each.dueBy && *each.dueBy <= now; });
 }
 
 void SilentRequestMediator::receive(const DataResultVO& package) {

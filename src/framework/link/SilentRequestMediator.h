@@ -24,7 +24,8 @@ private:
     bool hasTwin(const SendCommandVO& request) const;
     void sendHead();
     void retryLater();
-
+    /// Past its time, a request ends as lost wherever it waits.
+    void dropExpired();
     void receive(const DataResultVO& package);
     void complete(const SendCommandVO& request, const DataResultVO& package);
     void dropIf(const std::function<bool(const SendCommandVO&)>& isDropped);

@@ -110,6 +110,11 @@ void SocketProxy::send(SendCommandVO request) {
         deliverFailure(facade(), request);
         throw PacketTooBig();
     }
+    if (!request.dueBy)
+        request.dueBy = runtime().elapsed() + Exchange::REQUEST_BOUND;
+    // Its time has gone while it waited for others: sent now, it would be given up at once, and the login with it.
+    if (*request.dueBy <= runtime().elapsed())
+        return deliverFailure(facade(), request);
     if (isLoggedIn())
         sendHostCmd1N(std::move(request), fields);
     else if (isSignedOut_)
@@ -165,15 +170,20 @@ void SocketProxy::giveUp() {
 }
 
 void SocketProxy::resendLastRequest() {
-    if (auto request = std::exchange(lastRequest_, std::nullopt)) {
+    if (auto request = takeLastRequest()) {
         sendNotification(CoreConst::BG_RESEND, request->sendParameters);
         sendHostCmd1N(std::move(*request));
     }
 }
 
 void SocketProxy::failLastRequest() {
-    if (const auto request = std::exchange(lastRequest_, std::nullopt))
+    if (const auto request = takeLastRequest())
         deliverFailure(facade(), *request);
+}
+
+std::optional<SendCommandVO> SocketProxy::takeLastRequest() {
+    lastRequestDue_.cancel();
+    return std::exchange(lastRequest_, std::nullopt);
 }
 
 bool SocketProxy::isLoggedIn() const {
@@ -206,7 +216,15 @@ void SocketProxy::flush(SendCommandVO request, const QByteArrayList& fields) {
 void SocketProxy::cacheRequest(SendCommandVO request) {
     if (request.command() == CmdStr::CHK_PASSWD || isLogin(request))
         return;
-    if (const auto displaced = std::exchange(lastRequest_, std::move(request)))
+    auto displaced = takeLastRequest();
+    lastRequest_ = std::move(request);
+    if (const auto due = lastRequest_->dueBy) {
+        lastRequestDue_ = runtime().setTimeout(*this, std::max(*due - runtime().elapsed(), 0ms), [this] {
+            if (auto expired = takeLastRequest())
+                deliverFailure(facade(), *expired);
+        });
+    }
+    if (displaced)
         deliverFailure(facade(), *displaced);
 }
 

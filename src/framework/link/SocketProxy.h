@@ -60,7 +60,7 @@ public:
     // The one kept request.
     void resendLastRequest();
     void failLastRequest();
-    void forgetLastRequest() { lastRequest_.reset(); }
+    void forgetLastRequest() { takeLastRequest(); }
 
 private:
     enum class Retry { AtOnce, AfterDelay };
@@ -74,6 +74,7 @@ private:
     void flush(SendCommandVO request);
     void flush(SendCommandVO request, const QByteArrayList& fields);
     void cacheRequest(SendCommandVO request);
+    std::optional<SendCommandVO> takeLastRequest();
 
     void connect();
     void connectHandle();
@@ -96,6 +97,7 @@ private:
     LoginOptions loginOptions_;
     std::optional<SendCommandVO> lastRequest_;
     Subscription relogin_;
+    Subscription lastRequestDue_;
     int currentReconnectTimes_ = 0;
     bool isConnecting_ = false;
     bool isError_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/messaging/Topic.h"
 #include "platform/runtime/Owner.h"
+#include "platform/runtime/Scheduler.h"
 #include "shared/records/DataResultVO.h"
 
 #include <memory>
@@ -62,6 +63,9 @@ struct SendCommandVO {
     std::optional<Lifetime> sender;
     /// The requester for whom another sends it, as the silent queue does.
     std::optional<Lifetime> sentFor;
+    /// By the runtime's clock, when the request ends as lost if it has not ended yet, wherever it waits: a person
+    /// bears no longer, whatever the server does. Set when the request is made.
+    std::optional<Duration> dueBy;
 
     QString command() const { return sendParameters.value(0).text(); }
     bool isAwaited() const { return !sender || sender->isAlive(); }

@@ -333,6 +333,34 @@ TEST_F(Download, FailsWhenTheServerFallsBelowTheLeastRate) {
     EXPECT_GT(fileSize(inStorage(TEMP)), 0);
 }
 
+TEST_F(Download, GivesUpAChunkAnswerThatTricklesAboveTheLeastRateWithinHalfAMinute) {
+    // Rows of 1,000 bytes every 1.5 seconds: 20 kB each 30 seconds, above the least rate, and never an end.
+    constexpr int ROW = 1'000;
+    constexpr Duration PAUSE = 1500ms;
+    std::vector<Fields> rows;
+    for (int end = ROW; end <= 60 * ROW; end += ROW)
+        rows.push_back({file.size(), end, ROW, file.mid(end - ROW, ROW)});
+    server.on(COMMAND, Answer::rows(rows));
+    server.failNext(COMMAND, Fault::Trickles);
+    fetch();
+    Duration waited = 0ms;
+    for (; failed == 0 && waited < 10min; waited += PAUSE) {
+        device.advance(PAUSE);
+        server.trickle();
+    }
+    EXPECT_GE(waited, 30s);
+    EXPECT_LT(waited, 30s + PAUSE);
+    expectStopped();
+    EXPECT_GE(fileSize(inStorage(TEMP)), 18 * ROW);
+
+    // What came is kept, and the next attempt goes on from there once the link has logged in again.
+    server.on(COMMAND, sound);
+    fetch();
+    device.advance(3s);
+    EXPECT_GE(askedOffsets().last(), 18 * ROW);
+    expectArrived();
+}
+
 TEST_F(Download, RestartsWhenTheServerEndsElsewhereButNotAThirdTime) {
     file = content(500);
     server.files().add(REMOTE, file);
