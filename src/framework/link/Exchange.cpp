@@ -80,6 +80,8 @@ void Exchange::handle(ReplyReader::Package package) {
         bound_.cancel();
         isUnfinished_ = false;
         isSending_ = data.type == DataResultVO::ONE_BYTE_ERROR;
+        if (!data.isErr && !isGbk(request_.encode))
+            bytesAnswered.emit();
     } else if (--rowsLeft_ < 0) {
         return overran.emit();
     } else {

@@ -47,6 +47,8 @@ public:
     Signal<> timedOut;
     /// The answer has gone past its bound.
     Signal<> overran;
+    /// An answer read as bytes has ended, other than in an error.
+    Signal<> bytesAnswered;
 
     /// The request is about to be written. Nothing that came before it belongs to its answer.
     void begin(SendCommandVO request);

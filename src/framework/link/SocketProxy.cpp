@@ -1,6 +1,7 @@
 #include "framework/link/SocketProxy.h"
 
 #include "framework/link/Request.h"
+#include "platform/io/Encoding.h"
 #include "platform/messaging/Facade.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CoreConst.h"
@@ -33,6 +34,7 @@ SocketProxy::SocketProxy(PackData& packData) : Proxy(NAME), packData_(packData) 
     exchange_.timedOut.connect(*this, [this] { timeOutHandle(); });
     exchange_.overran.connect(*this, [this] { overrunHandle(); });
     exchange_.corrupted.connect(*this, [this] { dataErrorHandle(); });
+    exchange_.bytesAnswered.connect(*this, [this] { downloadsGivenUp_ = 0; });
 }
 
 SocketProxy& SocketProxy::instance() {
@@ -169,6 +171,10 @@ void SocketProxy::giveUp() {
     deliverFailure(facade(), request);
 }
 
+bool SocketProxy::refusesDownloads() const {
+    return downloadsGivenUp_ >= MOST_DOWNLOADS_GIVEN_UP && runtime().elapsed() - lastDownloadGivenUp_ < DOWNLOADS_REST;
+}
+
 void SocketProxy::resendLastRequest() {
     if (auto request = takeLastRequest()) {
         sendNotification(CoreConst::BG_RESEND, request->sendParameters);
@@ -184,6 +190,14 @@ void SocketProxy::failLastRequest() {
 std::optional<SendCommandVO> SocketProxy::takeLastRequest() {
     lastRequestDue_.cancel();
     return std::exchange(lastRequest_, std::nullopt);
+}
+
+void SocketProxy::endAsLost(const SendCommandVO& request) {
+    if (!isGbk(request.encode)) {
+        ++downloadsGivenUp_;
+        lastDownloadGivenUp_ = runtime().elapsed();
+    }
+    deliverFailure(facade(), request);
 }
 
 bool SocketProxy::isLoggedIn() const {
@@ -221,7 +235,7 @@ void SocketProxy::cacheRequest(SendCommandVO request) {
     if (const auto due = lastRequest_->dueBy) {
         lastRequestDue_ = runtime().setTimeout(*this, std::max(*due - runtime().elapsed(), 0ms), [this] {
             if (auto expired = takeLastRequest())
-                deliverFailure(facade(), *expired);
+                endAsLost(*expired);
         });
     }
     if (displaced)
@@ -328,7 +342,7 @@ void SocketProxy::keepOrEnd(std::optional<SendCommandVO> cutOff) {
     // Ended only now that the connection is marked lost, so that what its requester sends next is kept for the
     // re-login.
     if (cutOff->wasCutOff)
-        return deliverFailure(facade(), *cutOff);
+        return endAsLost(*cutOff);
     cutOff->wasCutOff = true;
     cacheRequest(std::move(*cutOff));
 }

@@ -1,4 +1,5 @@
 #include "framework/filesync/UpdateProxy.h"
+#include "framework/link/SocketProxy.h"
 #include "framework/switching/PrepareViewProxy.h"
 #include "framework/switching/ScreenBaseMediator.h"
 #include "framework/transfer/DownloadBounds.h"
@@ -358,6 +359,48 @@ TEST_F(Download, GivesUpAChunkAnswerThatTricklesAboveTheLeastRateWithinHalfAMinu
     fetch();
     device.advance(3s);
     EXPECT_GE(askedOffsets().last(), 18 * ROW);
+    expectArrived();
+}
+
+TEST_F(Download, TakesNoneForAMinuteAfterThreeInARowWereGivenUpAndThenTriesAgain) {
+    const auto trickleUntilGivenUp = [this] {
+        const int before = failed;
+        for (Duration waited = 0s; failed == before && waited < 5min; waited += 1s) {
+            device.advance(1s);
+            server.trickle();
+        }
+    };
+    // A few bytes at a time, below the least rate: each is given up, and the link logs in again.
+    server.failAlways(COMMAND, Fault::TricklesBytes);
+    for (int attempt = 1; attempt <= SocketProxy::MOST_DOWNLOADS_GIVEN_UP; ++attempt) {
+        SCOPED_TRACE(attempt);
+        fetch();
+        device.advance(3s);
+        EXPECT_EQ(server.requests(COMMAND).size(), attempt);
+        trickleUntilGivenUp();
+        expectStopped();
+    }
+    // The next one is refused at once, without a request, as are those until the rest is over.
+    device.advance(3s);
+    fetch();
+    expectStopped();
+    device.advance(SocketProxy::DOWNLOADS_REST - 30s);
+    fetch();
+    expectStopped();
+    EXPECT_EQ(server.requests(COMMAND).size(), SocketProxy::MOST_DOWNLOADS_GIVEN_UP);
+
+    // Then one is tried again, and one that arrives starts the count afresh.
+    device.advance(30s);
+    server.mend(COMMAND);
+    fetch();
+    expectArrived();
+    server.failAlways(COMMAND, Fault::TricklesBytes);
+    fetch();
+    trickleUntilGivenUp();
+    expectStopped();
+    server.mend(COMMAND);
+    fetch();
+    device.advance(3s);
     expectArrived();
 }
 
