@@ -169,29 +169,33 @@ TEST_F(Gateway, GivesUpAQueryThatNobodyWaitsForOnceAnotherWaitsAndSendsItNoMore)
     const SendCommandVO queued{.type = SendCommandVO::QUEUE_SCREEN};
     const struct {
         const char* what;
+        Fault fault;
         SendCommandVO left, waiting;
     } cases[] = {
-        {"on the wire, with a request behind it", {}, {}},
-        {"on the wire, with a queued one behind it", {}, queued},
-        {"sent by the queue, with a request behind it", queued, {}},
-        {"sent by the queue, with a queued one behind it", queued, queued},
+        {"on the wire, with a request behind it", Fault::Silence, {}, {}},
+        {"on the wire, with a queued one behind it", Fault::Silence, {}, queued},
+        {"sent by the queue, with a request behind it", Fault::Silence, queued, {}},
+        {"sent by the queue, with a queued one behind it", Fault::Silence, queued, queued},
+        {"kept for its resend, with a request behind it", Fault::Close, {}, {}},
     };
-    for (const auto& [what, left, waiting] : cases) {
+    for (const auto& [what, fault, left, waiting] : cases) {
         SCOPED_TRACE(what);
         server.forgetRequests();
-        server.failAlways(SLOW, Fault::Silence);
+        server.failNext(SLOW, fault);
+        server.failNext(SLOW, Fault::Silence);
         second.clear();
         Scope screenLeft;
         sendRequest(screenLeft, Intent::Ask, FIRST, {SLOW}, left);
         device.advance(1s);
         screenLeft.clear();
         ask(SECOND, {ECHO, "looked at"}, waiting);
-        // The queue looks again within its pause, and the link logs in again at once.
-        device.advance(1s);
+        // The queue looks again within its pause, and the link logs in again at once, or as it was to.
+        device.advance(3s);
         EXPECT_THAT(second, ElementsAre("looked at", "end"));
         device.advance(2min);
         EXPECT_THAT(server.requests(SLOW), SizeIs(1));
         EXPECT_FALSE(Global::isBusy);
+        server.mend(SLOW);
     }
     EXPECT_THAT(first, IsEmpty());
 }
