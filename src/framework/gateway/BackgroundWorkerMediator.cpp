@@ -229,19 +229,28 @@ void BackgroundWorkerMediator::admitDownload(const Notification& download) {
     sendNotification(LOADING, true);
     if (slot_.isBusy())
         giveWay();
+    // What the queue holds for the screens goes first: downloads that each ask for the next as the last arrives
+    // would otherwise leave it no moment.
+    auto* queue = facade().retrieveMediator<SilentRequestMediator>();
+    if (!slot_.isBusy() && queue && queue->waits())
+        queue->sendNow();
     if (slot_.isBusy()) {
         // The one asked for last goes once what is out has ended.
         const auto replaced = slot_.releaseDownload();
         slot_.holdBackDownload(download);
         if (replaced)
             dropDownload(*replaced);
-    } else {
-        const auto& request = download.bodyAs<RemoteFileLoadVO>();
-        downloadFailure_ = {request.failNotice, request};
-        downloadRequester_ = request.requester;
-        slot_.occupyForDownload();
-        carryDown(download);
+        return;
     }
+    startDownload(download);
+}
+
+void BackgroundWorkerMediator::startDownload(const Notification& download) {
+    const auto& request = download.bodyAs<RemoteFileLoadVO>();
+    downloadFailure_ = {request.failNotice, request};
+    downloadRequester_ = request.requester;
+    slot_.occupyForDownload();
+    carryDown(download);
 }
 
 void BackgroundWorkerMediator::takeLink(const RemoteFileLoadVO& download) {

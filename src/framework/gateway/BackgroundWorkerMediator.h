@@ -40,6 +40,7 @@ private:
     bool isWanted() const;
 
     void admitDownload(const Notification& download);
+    void startDownload(const Notification& download);
     /// Between two chunk requests of the download: what waits goes first.
     void takeLink(const RemoteFileLoadVO& download);
     void dropDownload(const Notification& download);

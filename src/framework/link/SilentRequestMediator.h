@@ -17,6 +17,11 @@ public:
 
     SilentRequestMediator();
 
+    /// Whether requests wait that it has not sent yet.
+    bool waits() const { return !sending_ && !waiting_.empty(); }
+    /// Sends the next one, if the gateway takes it now.
+    void sendNow() { sendHead(); }
+
 private:
     static constexpr Topic<DataResultVO> RECEIVED{"silentRequestRec"};
 

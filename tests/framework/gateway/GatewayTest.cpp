@@ -315,5 +315,38 @@ TEST_F(SharedLink, GivesUpAChunkAnswerAtOnceForTheNextDownloadWhenItsScreenHasGo
     EXPECT_EQ(chunks[1].integer(2), 0);
 }
 
+TEST_F(SharedLink, LetsAQueuedRequestGoBetweenTwoDownloadsOfAChain) {
+    // Each picture asks for the next as it arrives, as a list of news pictures does.
+    constexpr auto PICTURES = CmdStr::DOWN_HOST_FILE;
+    for (int picture = 1; picture <= 3; ++picture)
+        server.files().add(QString("/p/%1.png").arg(picture), content(100));
+    server.onRequest = [this, PICTURES](const standin::Request& request) {
+        if (request.command() == PICTURES)
+            server.hold(PICTURES);
+    };
+    int fetched = 0;
+    const auto fetchNext = [&] {
+        if (++fetched <= 3)
+            core.sendNotification(CoreConst::REMOTE_FILE_LOAD, {.remotePath = QString("/p/%1.png").arg(fetched),
+                                                                .localPath = QString("p/%1.png").arg(fetched),
+                                                                .completeNotice = DONE,
+                                                                .failNotice = FAILED,
+                                                                .requester = screen.lifetime()});
+    };
+    core.listen(*this, DONE, fetchNext);
+    screen.clear();
+    answerOneChunkRequest();
+    server.forgetRequests();
+    fetchNext();
+    device.settle();
+
+    ask(Conversation::FIRST, "queued", SendCommandVO::QUEUE_SCREEN);
+    device.advance(1s);
+    server.release(PICTURES);
+    device.advance(1s);
+    EXPECT_THAT(first, ElementsAre("queued", "end"));
+    EXPECT_THAT(server.commands(), ElementsAre(PICTURES, ECHO, PICTURES));
+}
+
 } // namespace
 } // namespace tendrel
