@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QTimer>
 
 using namespace tendrel;
 
@@ -37,8 +38,20 @@ void printWelcome(QTextStream& out, const Deployment& settings) {
         << "  " << School::SUPER_USER_PHONE << "  the administration mode (student IDs 1001 to 1008)" << Qt::endl;
 }
 
-int serve(const QString& deploymentPath) {
+/// Every answer of each command trickles: its next row every 1.5 seconds, and never its end.
+void trickle(StandInServer& server, const QStringList& commands) {
+    if (commands.isEmpty())
+        return;
+    for (const QString& command : commands)
+        server.failAlways(command, Fault::Trickles);
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [&server] { server.trickle(); });
+    timer->start(1500);
+}
+
+int serve(const QString& deploymentPath, const QStringList& trickling) {
     StandInServer server([] { return QDateTime::currentDateTime(); });
+    trickle(server, trickling);
     // The file appears whole, and only once the server listens, so a script may wait for it.
     if (!writeFile(deploymentPath, deploymentFile(server.deployment())))
         throw Error("Cannot write " + deploymentPath);
@@ -60,10 +73,15 @@ int main(int argc, char** argv) {
     prepareRuntimeFolder();
     const QGuiApplication application(argc, argv);
     try {
-        if (argc != 2)
-            throw Error("Usage: tendrel-server FILE\nWrites the app's deployment settings to FILE and serves until "
-                        "it is stopped.");
-        return serve(QGuiApplication::arguments().at(1));
+        const QStringList arguments = QGuiApplication::arguments();
+        QStringList trickling;
+        for (qsizetype next = 2; next + 1 < arguments.size() && arguments[next] == "--trickle"; next += 2)
+            trickling.append(arguments[next + 1]);
+        if (argc < 2 || argc != 2 + 2 * trickling.size())
+            throw Error("Usage: tendrel-server FILE [--trickle COMMAND]...\nWrites the app's deployment settings to "
+                        "FILE and serves until it is stopped. Each answer of a COMMAND trickles, a row every 1.5 "
+                        "seconds, without end.");
+        return serve(arguments.at(1), trickling);
     } catch (const Error& error) {
         QTextStream(stderr) << error.message() << Qt::endl;
         return EXIT_FAILURE;

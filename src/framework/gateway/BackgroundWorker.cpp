@@ -73,6 +73,7 @@ BackgroundWorker::BackgroundWorker(StartupOptions options) : Mediator(NAME), opt
     on(SET_APP_NAME, [](const QString& name) { Global::appName = name; });
     on(CLOSE_SOCKET, [] { SocketProxy::instance().close(); });
     on(CONTINUE_SEND_REQUEST, [] { SocketProxy::instance().keepSend(); });
+    on(SocketProxy::GIVE_UP, [] { SocketProxy::instance().giveUp(); });
 
     on(LOGIN_SETTING_COMPLETE, announceLogin);
     for (const auto name : CARRIED_UP)

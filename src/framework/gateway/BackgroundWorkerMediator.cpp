@@ -3,6 +3,8 @@
 #include "framework/gateway/BackgroundWorker.h"
 #include "framework/link/PackData.h"
 #include "framework/link/Request.h"
+#include "framework/link/SilentRequestMediator.h"
+#include "framework/link/SocketProxy.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
@@ -60,6 +62,8 @@ BackgroundWorkerMediator::BackgroundWorkerMediator(Facade& backFacade) : Mediato
     handle(FILE_DOWNLOADED_CANCELED, [this] { endDownload(); });
     handle(DOWNLOAD_STOPED, [this] { stopDownload(); });
     handle(CALL_BACK_COMMAND, [this](const RemoteFileLoadVO& download) { takeLink(download); });
+    // Not one of the gateway's own names, which the trace follows.
+    on(SilentRequestMediator::WAITS, [this] { giveWay(); });
 
     handle(REQUEST_QUIT, [this](const std::any& parameter) {
         quitParameter_ = parameter;
@@ -114,6 +118,8 @@ bool BackgroundWorkerMediator::admit(Topic<SendCommandVO> name, SendCommandVO re
     if (!request.intent)
         throw Error("A request must say whether it asks or changes: " + request.receiveNotification.text());
     const bool isSilent = request.type == SendCommandVO::SILENT;
+    if (!(request.type & SendCommandVO::QUEUE) && slot_.isBusy())
+        giveWay();
     if (isSilent && !slot_.takesSilent()) {
         deliverReply(facade(), request, {.isEnd = true, .isErr = true, .type = DataResultVO::BUSY});
         return false;
@@ -145,7 +151,8 @@ void BackgroundWorkerMediator::put(Topic<SendCommandVO> name, const SendCommandV
                 .byteIdx = request.byteIdx,
                 .sendParameters = request.sendParameters,
                 .sendEncode = request.sendEncode,
-                .rows = Rows::AsTheyCome}});
+                .rows = Rows::AsTheyCome,
+                .dueBy = request.dueBy}});
 }
 
 bool BackgroundWorkerMediator::refuse(const SendCommandVO& request) {
@@ -207,20 +214,43 @@ void BackgroundWorkerMediator::releaseHeldBack() {
     }
 }
 
+void BackgroundWorkerMediator::giveWay() {
+    if (slot_.request() && !isWanted())
+        carryDown(SocketProxy::GIVE_UP);
+}
+
+bool BackgroundWorkerMediator::isWanted() const {
+    if (slot_.isDownloading())
+        return !downloadRequester_ || downloadRequester_->isAlive();
+    return slot_.request()->isWanted();
+}
+
 void BackgroundWorkerMediator::admitDownload(const Notification& download) {
     sendNotification(LOADING, true);
+    if (slot_.isBusy())
+        giveWay();
+    // What the queue holds for the screens goes first: downloads that each ask for the next as the last arrives
+    // would otherwise leave it no moment.
+    auto* queue = facade().retrieveMediator<SilentRequestMediator>();
+    if (!slot_.isBusy() && queue && queue->waits())
+        queue->sendNow();
     if (slot_.isBusy()) {
         // The one asked for last goes once what is out has ended.
         const auto replaced = slot_.releaseDownload();
         slot_.holdBackDownload(download);
         if (replaced)
             dropDownload(*replaced);
-    } else {
-        const auto& request = download.bodyAs<RemoteFileLoadVO>();
-        downloadFailure_ = {request.failNotice, request};
-        slot_.occupyForDownload();
-        carryDown(download);
+        return;
     }
+    startDownload(download);
+}
+
+void BackgroundWorkerMediator::startDownload(const Notification& download) {
+    const auto& request = download.bodyAs<RemoteFileLoadVO>();
+    downloadFailure_ = {request.failNotice, request};
+    downloadRequester_ = request.requester;
+    slot_.occupyForDownload();
+    carryDown(download);
 }
 
 void BackgroundWorkerMediator::takeLink(const RemoteFileLoadVO& download) {
@@ -244,6 +274,7 @@ void BackgroundWorkerMediator::dropDownload(const Notification& download) {
 void BackgroundWorkerMediator::endDownload(const Notification& sequel) {
     slot_.endDownload();
     downloadFailure_ = {};
+    downloadRequester_.reset();
     runtime().guard([&] { sendNotification(sequel); });
     releaseHeldBack();
     if (quiting_)

@@ -35,8 +35,12 @@ private:
     void deliver(DataResultVO package);
     void deliverEnd(DataResultVO package);
     void releaseHeldBack();
+    /// Someone waits for the link: what holds it for nobody is given up.
+    void giveWay();
+    bool isWanted() const;
 
     void admitDownload(const Notification& download);
+    void startDownload(const Notification& download);
     /// Between two chunk requests of the download: what waits goes first.
     void takeLink(const RemoteFileLoadVO& download);
     void dropDownload(const Notification& download);
@@ -49,6 +53,7 @@ private:
     Facade& backFacade_;
     GatewaySlot slot_;
     Notification downloadFailure_;
+    std::optional<Lifetime> downloadRequester_;
     bool quiting_ = false;
     std::any quitParameter_;
 };

@@ -19,7 +19,8 @@ void Exchange::begin(SendCommandVO request) {
     if (!isText)
         rate_.emplace().start();
     bound_.cancel();
-    bound_ = runtime().setTimeout(*this, time, [this] { overran.emit(); });
+    const Duration left = request_.dueBy ? *request_.dueBy - runtime().elapsed() : time;
+    bound_ = runtime().setTimeout(*this, std::clamp(left, 0ms, time), [this] { overran.emit(); });
     expectAnswer();
 }
 
@@ -79,6 +80,8 @@ void Exchange::handle(ReplyReader::Package package) {
         bound_.cancel();
         isUnfinished_ = false;
         isSending_ = data.type == DataResultVO::ONE_BYTE_ERROR;
+        if (!data.isErr && !isGbk(request_.encode))
+            bytesAnswered.emit();
     } else if (--rowsLeft_ < 0) {
         return overran.emit();
     } else {

@@ -6,6 +6,7 @@
 #include "platform/runtime/Runtime.h"
 #include "shared/records/SendCommandVO.h"
 #include "shared/util/LeastRate.h"
+#include "shared/util/Patience.h"
 
 namespace tendrel {
 
@@ -16,20 +17,28 @@ public:
     static constexpr Duration ROW_TIMEOUT = 20s;
     static constexpr Duration DATA_TIMEOUT = 15s;
 
-    /// However a server pages or trickles, one answer ends by these: above any real answer, and an answer read as
-    /// bytes is a download's, whose chunks come in their thousands and resume from the file.
+    /// Every request ends within this of being made, as lost if it must, wherever it waits: in a queue, on the
+    /// wire, for the login again after a loss or for its resend. It is all that a person in front of its screen
+    /// will bear, whatever the server does.
+    static constexpr Duration REQUEST_BOUND = Patience::SCREEN;
+
+    /// However a server pages or trickles, one answer ends by these, as lost and without the resend, which would
+    /// only run as long again.
     struct Bound {
         int rows;
         qint64 bytes; ///< As they travel, headers included.
         Duration time;
     };
     /// A text answer is held until its end, by the link and then by its list: its bytes are bounded as tightly as its
-    /// rows, at 20,000 rows of 200 bytes.
-    static constexpr Bound TEXT_BOUND{20'000, 4 << 20, 2min};
-    /// A download's rows are written to its file as they come, so that its rows bound it. It must also keep to a least
-    /// rate, counted in bytes as they arrive: a server that trickles a chunk a byte at a time, just inside the wait
-    /// between bytes, would otherwise hold the link for the whole of this bound.
-    static constexpr Bound BYTES_BOUND{100'000, 100'000 * (PackHead::LEN + NetBottomHandler::MSG_LEN_MAX), 10min};
+    /// rows, at 20,000 rows of 200 bytes. In time it has what its request has.
+    static constexpr Bound TEXT_BOUND{20'000, 4 << 20, REQUEST_BOUND};
+    /// An answer read as bytes is a download's chunk request, of three chunks of 16 KB as a rule, which are written
+    /// to the file as they come: rows and bytes bound no memory there. Its time is what a person bears for such a
+    /// piece, 1.6 kB/s, far below the slowest network still in use; a download resumes from its file, so a chunk
+    /// answer that brings nothing in that time is not sent again. It must also keep to a least rate, counted in bytes
+    /// as they arrive.
+    static constexpr Bound BYTES_BOUND{100'000, 100'000 * (PackHead::LEN + NetBottomHandler::MSG_LEN_MAX),
+                                       Patience::SCREEN / 2};
 
     /// Packages go to the core of `connection`.
     Exchange(const Notifier& connection, const PackData& packData) : connection_(connection), packData_(packData) {}
@@ -38,6 +47,8 @@ public:
     Signal<> timedOut;
     /// The answer has gone past its bound.
     Signal<> overran;
+    /// An answer read as bytes has ended, other than in an error.
+    Signal<> bytesAnswered;
 
     /// The request is about to be written. Nothing that came before it belongs to its answer.
     void begin(SendCommandVO request);
@@ -49,6 +60,8 @@ public:
     void abort();
     /// Hands over the request, unless its answer has ended.
     std::optional<SendCommandVO> takeUnfinished();
+    bool isUnfinished() const { return isUnfinished_; }
+    const SendCommandVO& request() const { return request_; }
 
     /// No further batch is asked for.
     void stop() { isStoping_ = true; }

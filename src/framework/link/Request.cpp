@@ -1,5 +1,6 @@
 #include "framework/link/Request.h"
 
+#include "framework/link/Exchange.h"
 #include "framework/link/PackData.h"
 #include "framework/link/Packet.h"
 #include "platform/messaging/Facade.h"
@@ -19,6 +20,9 @@ SendCommandVO prepare(Intent intent, Topic<DataResultVO> replyTo, SendCommandVO 
     options.intent = intent;
     options.receiveNotification = replyTo;
     options.progress = std::make_shared<AnswerProgress>();
+    // One that a queue sends for its requester keeps the time that was left to it.
+    if (!options.dueBy)
+        options.dueBy = runtime().elapsed() + Exchange::REQUEST_BOUND;
     return options;
 }
 

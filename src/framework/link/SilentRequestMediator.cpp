@@ -35,6 +35,8 @@ void SilentRequestMediator::enqueue(SendCommandVO request) {
     waiting_.push_back(std::move(request));
     if (!sending_ && !retry_.isActive())
         sendHead();
+    else if (sending_)
+        retryLater();
 }
 
 bool SilentRequestMediator::hasTwin(const SendCommandVO& request) const {
@@ -47,8 +49,14 @@ bool SilentRequestMediator::hasTwin(const SendCommandVO& request) const {
 void SilentRequestMediator::sendHead() {
     retry_.cancel();
     // Each would hold the link for nobody, and a server that breaks them would make everything else wait.
-    std::erase_if(waiting_, [](const SendCommandVO& each) { return each.intent == Intent::Ask && !each.isAwaited(); });
+    std::erase_if(waiting_, [](const SendCommandVO& each) { return !each.isWanted(); });
+    dropExpired();
     if (waiting_.empty())
+        return;
+    if (Global::isBusy)
+        sendNotification(WAITS);
+    // The link may have given way, and then what it gave up may have had the head sent from its handler.
+    if (sending_ || waiting_.empty())
         return;
     if (Global::isBusy) {
         retryLater();
@@ -60,13 +68,28 @@ void SilentRequestMediator::sendHead() {
 
     auto silent = *sending_;
     silent.type = SendCommandVO::SILENT;
+    silent.sentFor = sending_->sender;
     silent.rows = Rows::AsTheyCome;
     sendRequest(*this, *sending_->intent, RECEIVED, sending_->sendParameters, std::move(silent));
 }
 
 void SilentRequestMediator::retryLater() {
     retry_.cancel();
-    retry_ = runtime().delayedCall(*this, RETRY_DELAY, [this] { sendHead(); });
+    retry_ = runtime().delayedCall(*this, RETRY_DELAY, [this] {
+        if (!sending_)
+            return sendHead();
+        // What is out may have lost its requester meanwhile, and those behind it wait.
+        dropExpired();
+        if (!waiting_.empty()) {
+            sendNotification(WAITS);
+            retryLater();
+        }
+    });
+}
+
+void SilentRequestMediator::dropExpired() {
+    const Duration now = runtime().elapsed();
+    dropIf([now](const SendCommandVO& each) { return each.dueBy && *each.dueBy <= now; });
 }
 
 void SilentRequestMediator::receive(const DataResultVO& package) {

@@ -1,6 +1,7 @@
 #include "framework/link/SocketProxy.h"
 
 #include "framework/link/Request.h"
+#include "platform/io/Encoding.h"
 #include "platform/messaging/Facade.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CoreConst.h"
@@ -33,6 +34,7 @@ SocketProxy::SocketProxy(PackData& packData) : Proxy(NAME), packData_(packData) 
     exchange_.timedOut.connect(*this, [this] { timeOutHandle(); });
     exchange_.overran.connect(*this, [this] { overrunHandle(); });
     exchange_.corrupted.connect(*this, [this] { dataErrorHandle(); });
+    exchange_.bytesAnswered.connect(*this, [this] { downloadsGivenUp_ = 0; });
 }
 
 SocketProxy& SocketProxy::instance() {
@@ -110,6 +112,11 @@ void SocketProxy::send(SendCommandVO request) {
         deliverFailure(facade(), request);
         throw PacketTooBig();
     }
+    if (!request.dueBy)
+        request.dueBy = runtime().elapsed() + Exchange::REQUEST_BOUND;
+    // Its time has gone while it waited for others: sent now, it would be given up at once, and the login with it.
+    if (*request.dueBy <= runtime().elapsed())
+        return deliverFailure(facade(), request);
     if (isLoggedIn())
         sendHostCmd1N(std::move(request), fields);
     else if (isSignedOut_)
@@ -153,16 +160,44 @@ void SocketProxy::stopPackRec() {
     socket_.write(QByteArray(1, WireMark::STOP));
 }
 
+void SocketProxy::giveUp() {
+    if (!exchange_.isUnfinished() || isLogin(exchange_.request()))
+        return failLastRequest();
+    const auto request = *exchange_.takeUnfinished();
+    // The server may still be answering it, and the next answer must begin clean. Nothing is wrong with the server,
+    // so the login again counts as none of its attempts.
+    drop();
+    reLogin();
+    deliverFailure(facade(), request);
+}
+
+bool SocketProxy::refusesDownloads() const {
+    return downloadsGivenUp_ >= MOST_DOWNLOADS_GIVEN_UP && runtime().elapsed() - lastDownloadGivenUp_ < DOWNLOADS_REST;
+}
+
 void SocketProxy::resendLastRequest() {
-    if (auto request = std::exchange(lastRequest_, std::nullopt)) {
+    if (auto request = takeLastRequest()) {
         sendNotification(CoreConst::BG_RESEND, request->sendParameters);
         sendHostCmd1N(std::move(*request));
     }
 }
 
 void SocketProxy::failLastRequest() {
-    if (const auto request = std::exchange(lastRequest_, std::nullopt))
+    if (const auto request = takeLastRequest())
         deliverFailure(facade(), *request);
+}
+
+std::optional<SendCommandVO> SocketProxy::takeLastRequest() {
+    lastRequestDue_.cancel();
+    return std::exchange(lastRequest_, std::nullopt);
+}
+
+void SocketProxy::endAsLost(const SendCommandVO& request) {
+    if (!isGbk(request.encode)) {
+        ++downloadsGivenUp_;
+        lastDownloadGivenUp_ = runtime().elapsed();
+    }
+    deliverFailure(facade(), request);
 }
 
 bool SocketProxy::isLoggedIn() const {
@@ -195,7 +230,15 @@ void SocketProxy::flush(SendCommandVO request, const QByteArrayList& fields) {
 void SocketProxy::cacheRequest(SendCommandVO request) {
     if (request.command() == CmdStr::CHK_PASSWD || isLogin(request))
         return;
-    if (const auto displaced = std::exchange(lastRequest_, std::move(request)))
+    auto displaced = takeLastRequest();
+    lastRequest_ = std::move(request);
+    if (const auto due = lastRequest_->dueBy) {
+        lastRequestDue_ = runtime().setTimeout(*this, std::max(*due - runtime().elapsed(), 0ms), [this] {
+            if (auto expired = takeLastRequest())
+                endAsLost(*expired);
+        });
+    }
+    if (displaced)
         deliverFailure(facade(), *displaced);
 }
 
@@ -299,7 +342,7 @@ void SocketProxy::keepOrEnd(std::optional<SendCommandVO> cutOff) {
     // Ended only now that the connection is marked lost, so that what its requester sends next is kept for the
     // re-login.
     if (cutOff->wasCutOff)
-        return deliverFailure(facade(), *cutOff);
+        return endAsLost(*cutOff);
     cutOff->wasCutOff = true;
     cacheRequest(std::move(*cutOff));
 }

@@ -13,9 +13,16 @@ namespace tendrel {
 class SocketProxy final : public Proxy {
 public:
     static constexpr auto NAME = "SocketProxy";
+    /// Carried down by the gateway: `giveUp`.
+    static constexpr Topic<> GIVE_UP{"CoregiveUpRequest"};
     /// The name of a second connection, which nothing registers.
     static constexpr auto IM_NAME = "IMSocketProxy";
     static constexpr int RECONNECT_MAX_TIMES = 10;
+    /// Downloads whose chunk answers the link has given up in a row, each for trickling or being lost twice, after
+    /// which it takes no download for a while: each of them held the link, and so would the next.
+    static constexpr int MOST_DOWNLOADS_GIVEN_UP = 3;
+    /// How long it then takes none.
+    static constexpr Duration DOWNLOADS_REST = Patience::SCREEN;
 
     explicit SocketProxy(PackData& packData);
     /// The background core's.
@@ -48,6 +55,11 @@ public:
     /// Asks for the next batch of rows.
     void keepSend();
     void stopPackRec();
+    /// Ends the request that is out, or kept for after the login, as lost and without a resend: nobody waits for it,
+    /// and someone waits behind it.
+    void giveUp();
+    /// Whether a download is refused, after a run of them that the server let trickle or lost.
+    bool refusesDownloads() const;
     void breakNotification() { exchange_.mute(); }
     void cancelDownload() { exchange_.cancelAtBatchEnd(); }
     const DataResultVO& lastPackage() const { return exchange_.lastPackage(); }
@@ -55,7 +67,7 @@ public:
     // The one kept request.
     void resendLastRequest();
     void failLastRequest();
-    void forgetLastRequest() { lastRequest_.reset(); }
+    void forgetLastRequest() { takeLastRequest(); }
 
 private:
     enum class Retry { AtOnce, AfterDelay };
@@ -69,6 +81,9 @@ private:
     void flush(SendCommandVO request);
     void flush(SendCommandVO request, const QByteArrayList& fields);
     void cacheRequest(SendCommandVO request);
+    std::optional<SendCommandVO> takeLastRequest();
+    /// Ends a request that the server has failed, for good.
+    void endAsLost(const SendCommandVO& request);
 
     void connect();
     void connectHandle();
@@ -91,6 +106,9 @@ private:
     LoginOptions loginOptions_;
     std::optional<SendCommandVO> lastRequest_;
     Subscription relogin_;
+    Subscription lastRequestDue_;
+    int downloadsGivenUp_ = 0;
+    Duration lastDownloadGivenUp_{};
     int currentReconnectTimes_ = 0;
     bool isConnecting_ = false;
     bool isError_ = false;

@@ -3,6 +3,7 @@
 #include "framework/filesync/UpdateListVO.h"
 #include "framework/link/Packet.h"
 #include "framework/link/Request.h"
+#include "framework/link/SocketProxy.h"
 #include "framework/transfer/SaveTempFileVO.h"
 #include "framework/transfer/StaticFileMediator.h"
 #include "platform/io/Files.h"
@@ -93,6 +94,11 @@ void RequestFileDataCommand::execute(RemoteFileLoadVO download, const QString& t
                                                                 .data = download});
     }
 
+    // A server that let the last few trickle until they were given up would hold the link with this one too.
+    if (SocketProxy::instance().refusesDownloads()) {
+        trace("downloads rest", download.remotePath.left(TRACED_PATH));
+        return sendNotification(CoreConst::DOWNLOAD_STOPED);
+    }
     const auto file = tempFileOf(download);
     if (!file)
         return sendNotification(CoreConst::DOWNLOAD_STOPED);

@@ -2,6 +2,7 @@
 
 #include "platform/messaging/Topic.h"
 #include "platform/runtime/Owner.h"
+#include "platform/runtime/Scheduler.h"
 #include "shared/records/DataResultVO.h"
 
 #include <memory>
@@ -60,9 +61,16 @@ struct SendCommandVO {
     std::shared_ptr<AnswerProgress> progress = std::make_shared<AnswerProgress>();
     /// Once this has ended the request still goes out, but nothing more is delivered.
     std::optional<Lifetime> sender;
+    /// The requester for whom another sends it, as the silent queue does.
+    std::optional<Lifetime> sentFor;
+    /// By the runtime's clock, when the request ends as lost if it has not ended yet, wherever it waits: a person
+    /// bears no longer, whatever the server does. Set when the request is made.
+    std::optional<Duration> dueBy;
 
     QString command() const { return sendParameters.value(0).text(); }
     bool isAwaited() const { return !sender || sender->isAlive(); }
+    /// Whether anyone still waits for it. A query that nobody waits for need not hold the link; a change does.
+    bool isWanted() const { return intent != Intent::Ask || (isAwaited() && (!sentFor || sentFor->isAlive())); }
 };
 
 } // namespace tendrel

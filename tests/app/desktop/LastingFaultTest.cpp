@@ -58,11 +58,11 @@ TEST_F(LastingFault, LeavesNoBacklogOfVisitsToTheScreenThatNeedsIt) {
     server.failAlways(STATE, Fault::Silence);
     for (int visit = 0; visit < 5; ++visit)
         parent.openTab("me").openTab("home");
-    parent.openTab("me");
-    // Only the request on the wire is still waited for: its deadline, the reconnection and the deadline again.
-    parent.advance(30s + 3s + 30s);
+    parent.openTab("me").advance(5s);
+    // Each visit's request gave way to the next one's, and none of them is sent again.
     EXPECT_TRUE(showsExpiry());
-    EXPECT_THAT(server.requests(STATE), SizeIs(2));
+    parent.advance(5min);
+    EXPECT_THAT(server.requests(STATE), SizeIs(5));
 }
 
 } // namespace

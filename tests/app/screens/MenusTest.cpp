@@ -165,12 +165,11 @@ TEST_F(MainMenu, LeavesNoBacklogOfVisitsWhenItsDataIsNeverAnswered) {
     server.failAlways(TendrelCmdStr::GET_CUST_DATA, Fault::Silence);
     for (int visit = 0; visit < 5; ++visit)
         parent.openTab("home").openTab("me");
-    parent.openTab("home");
-    // Only the request on the wire is still waited for: its deadline, the reconnection and the deadline again.
-    parent.advance(30s + 3s + 30s);
+    parent.openTab("home").advance(5s);
+    // Each visit's request gave way to the next one's, and none of them is sent again.
     EXPECT_THAT(parent.texts(), Contains("50%"));
     parent.advance(5min);
-    EXPECT_THAT(server.requests(TendrelCmdStr::GET_CUST_DATA), SizeIs(2));
+    EXPECT_THAT(server.requests(TendrelCmdStr::GET_CUST_DATA), SizeIs(5));
 }
 
 TEST_F(MainMenu, OpensEachRowsScreen) {

@@ -124,11 +124,11 @@ TEST_F(PadSwitches, WaitForTheirFlagStringWithoutHoldingThePerson) {
     EXPECT_EQ(parent.screen(), "MainMenuScreen");
     EXPECT_LT(asked.msecsTo(parent.now()), 1000);
 
-    // The query of the screen given up before it went out goes no further, and neither screen opens.
+    // The query of the screen given up first gave way to the second one's, and neither screen opens.
     server.release(CmdStr::QRY_CHAT_STAT);
     parent.advance(5s);
     EXPECT_EQ(parent.screen(), "MainMenuScreen");
-    EXPECT_THAT(server.requests(CmdStr::QRY_CHAT_STAT), SizeIs(1));
+    EXPECT_THAT(server.requests(CmdStr::QRY_CHAT_STAT), SizeIs(2));
 }
 
 } // namespace

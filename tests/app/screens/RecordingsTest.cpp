@@ -189,7 +189,8 @@ TEST_F(Recordings, PlayTheOneTappedLastOnceTheDownloadThatIsOutHasEnded) {
     server.hold(CmdStr::DOWN_USER_FILE);
     parent.tap(first).advance(1s);
     parent.tap(last).advance(2s);
-    EXPECT_THAT(server.requests(CmdStr::DOWN_USER_FILE), SizeIs(1));
+    // The first is given up at once for the last, which goes out as soon as the link is back.
+    EXPECT_THAT(server.requests(CmdStr::DOWN_USER_FILE), SizeIs(2));
 
     server.release(CmdStr::DOWN_USER_FILE);
     parent.advance(1s);

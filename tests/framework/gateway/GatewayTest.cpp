@@ -164,6 +164,58 @@ TEST_F(Gateway, GrantsAQuitOnceWhatIsInFlightHasStopped) {
     EXPECT_EQ(grants, 2);
 }
 
+TEST_F(Gateway, GivesUpAQueryThatNobodyWaitsForOnceAnotherWaitsAndSendsItNoMore) {
+    constexpr auto SLOW = "TEST.Slow";
+    const SendCommandVO queued{.type = SendCommandVO::QUEUE_SCREEN};
+    const struct {
+        const char* what;
+        Fault fault;
+        SendCommandVO left, waiting;
+    } cases[] = {
+        {"on the wire, with a request behind it", Fault::Silence, {}, {}},
+        {"on the wire, with a queued one behind it", Fault::Silence, {}, queued},
+        {"sent by the queue, with a request behind it", Fault::Silence, queued, {}},
+        {"sent by the queue, with a queued one behind it", Fault::Silence, queued, queued},
+        {"kept for its resend, with a request behind it", Fault::Close, {}, {}},
+    };
+    for (const auto& [what, fault, left, waiting] : cases) {
+        SCOPED_TRACE(what);
+        server.forgetRequests();
+        server.failNext(SLOW, fault);
+        server.failNext(SLOW, Fault::Silence);
+        second.clear();
+        Scope screenLeft;
+        sendRequest(screenLeft, Intent::Ask, FIRST, {SLOW}, left);
+        device.advance(1s);
+        screenLeft.clear();
+        ask(SECOND, {ECHO, "looked at"}, waiting);
+        // The queue looks again within its pause, and the link logs in again at once, or as it was to.
+        device.advance(3s);
+        EXPECT_THAT(second, ElementsAre("looked at", "end"));
+        device.advance(2min);
+        EXPECT_THAT(server.requests(SLOW), SizeIs(1));
+        EXPECT_FALSE(Global::isBusy);
+        server.mend(SLOW);
+    }
+    EXPECT_THAT(first, IsEmpty());
+}
+
+TEST_F(Gateway, LetsAChangeWhoseSenderHasGoneRunItsCourse) {
+    server.hold(ROWS);
+    {
+        Scope screenLeft;
+        sendRequest(screenLeft, Intent::Change, FIRST, {ROWS});
+        device.advance(1s);
+    }
+    ask(SECOND, {ECHO, "behind it"}, {.type = SendCommandVO::QUEUE_SCREEN});
+    device.advance(5s);
+    EXPECT_THAT(second, IsEmpty());
+    server.release(ROWS);
+    device.advance(1s);
+    EXPECT_THAT(second, ElementsAre("behind it", "end"));
+    EXPECT_THAT(server.requests(ROWS), SizeIs(1));
+}
+
 /// A download that would run for ever, whose chunk requests the server answers one at a time, as the test lets it.
 struct SharedLink : TestDownloads {
     static constexpr auto CHUNKS = CmdStr::DOWN_USER_FILE;
@@ -223,6 +275,77 @@ TEST_F(SharedLink, AnswersTheScreensBetweenTwoChunkRequestsAndEndsTheDownloadWhe
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(Global::isBusy);
     EXPECT_EQ(fileSize(inStorage("ovu/promise/R1-1.amr.000.tmp")), 4 * 3 * 16'084);
+}
+
+TEST_F(SharedLink, GivesUpAChunkAnswerAtOnceWhenItsScreenHasGoneAndAnotherWaits) {
+    for (const unsigned type : {SendCommandVO::NORMAL, SendCommandVO::QUEUE_SCREEN}) {
+        SCOPED_TRACE(type);
+        if (type != SendCommandVO::NORMAL)
+            download({.remotePath = REMOTE,
+                      .localPath = "ovu/promise/R1-1.amr",
+                      .requester = screen.lifetime(),
+                      .downType = RemoteFileLoadVO::USER_FILE});
+        EXPECT_THAT(server.requests(CHUNKS), SizeIs(1));
+        screen.clear();
+        Scope next;
+        sendRequest(next, Intent::Ask, Conversation::FIRST, {ECHO, "next screen"}, {.type = type});
+        device.advance(1s);
+        EXPECT_THAT(first, ElementsAre("next screen", "end"));
+        EXPECT_EQ(std::exchange(failed, 0), 1);
+        first.clear();
+        // Not sent again after the login that followed.
+        device.advance(1min);
+        EXPECT_THAT(server.requests(CHUNKS), SizeIs(1));
+        EXPECT_FALSE(Global::isBusy);
+        server.forgetRequests();
+    }
+}
+
+TEST_F(SharedLink, GivesUpAChunkAnswerAtOnceForTheNextDownloadWhenItsScreenHasGone) {
+    Scope other;
+    screen.clear();
+    download({.remotePath = REMOTE,
+              .localPath = "ovu/promise/R1-2.amr",
+              .requester = other.lifetime(),
+              .downType = RemoteFileLoadVO::USER_FILE});
+    EXPECT_EQ(failed, 1);
+    device.advance(1s);
+    const auto chunks = server.requests(CHUNKS);
+    ASSERT_THAT(chunks, SizeIs(2));
+    EXPECT_EQ(chunks[1].integer(2), 0);
+}
+
+TEST_F(SharedLink, LetsAQueuedRequestGoBetweenTwoDownloadsOfAChain) {
+    // Each picture asks for the next as it arrives, as a list of news pictures does.
+    constexpr auto PICTURES = CmdStr::DOWN_HOST_FILE;
+    for (int picture = 1; picture <= 3; ++picture)
+        server.files().add(QString("/p/%1.png").arg(picture), content(100));
+    server.onRequest = [this, PICTURES](const standin::Request& request) {
+        if (request.command() == PICTURES)
+            server.hold(PICTURES);
+    };
+    int fetched = 0;
+    const auto fetchNext = [&] {
+        if (++fetched <= 3)
+            core.sendNotification(CoreConst::REMOTE_FILE_LOAD, {.remotePath = QString("/p/%1.png").arg(fetched),
+                                                                .localPath = QString("p/%1.png").arg(fetched),
+                                                                .completeNotice = DONE,
+                                                                .failNotice = FAILED,
+                                                                .requester = screen.lifetime()});
+    };
+    core.listen(*this, DONE, fetchNext);
+    screen.clear();
+    answerOneChunkRequest();
+    server.forgetRequests();
+    fetchNext();
+    device.settle();
+
+    ask(Conversation::FIRST, "queued", SendCommandVO::QUEUE_SCREEN);
+    device.advance(1s);
+    server.release(PICTURES);
+    device.advance(1s);
+    EXPECT_THAT(first, ElementsAre("queued", "end"));
+    EXPECT_THAT(server.commands(), ElementsAre(PICTURES, ECHO, PICTURES));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "framework/link/Conversation.h"
 #include "framework/link/SocketProxy.h"
+#include "server/commands/Logins.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CmdStrPad.h"
 #include "shared/state/Global.h"
@@ -30,6 +31,8 @@ struct Connection : Conversation {
 
     /// Just inside the wait between rows.
     static constexpr Duration ROW_WAIT = Exchange::ROW_TIMEOUT - 1s;
+    /// Often enough for the five rows to come before the bound of a text answer.
+    static constexpr Duration TRICKLE = Exchange::TEXT_BOUND.time / 6;
 
     const int& timeOuts = count(CoreConst::SOCKET_TIME_OUT);
     const int& relogins = count(CoreConst::RELOGIN_COMPLETE);
@@ -150,8 +153,8 @@ TEST_F(Connection, EndsARequestThatIsLostAgainAfterItsResendAndGoesOn) {
         ask(FIRST, {ROWS});
         device.settle();
 
-        // One deadline, the reconnection, and the deadline of the resend.
-        device.advance(deadline + 3s + deadline - 1ms);
+        // One deadline, the reconnection, and the deadline of the resend, within the request's own bound.
+        device.advance(std::min<Duration>(deadline + 3s + deadline, Exchange::REQUEST_BOUND) - 1ms);
         EXPECT_THAT(first, Not(Contains("lost")));
         device.advance(1ms);
         EXPECT_EQ(first, allRows.first(afterRows) << "lost");
@@ -243,8 +246,8 @@ TEST_F(Connection, GivesUpAnAnswerThatTricklesAtItsBoundInTimeAndGoesOn) {
     server.failNext(ROWS, Fault::Trickles);
     ask(FIRST, {ROWS}, streamed());
     Duration waited = 0s;
-    for (; waited + ROW_WAIT < Exchange::TEXT_BOUND.time; waited += ROW_WAIT) {
-        device.advance(ROW_WAIT);
+    for (; waited + TRICKLE < Exchange::TEXT_BOUND.time; waited += TRICKLE) {
+        device.advance(TRICKLE);
         server.trickle();
     }
     device.advance(Exchange::TEXT_BOUND.time - waited - 1ms);
@@ -303,12 +306,12 @@ TEST_F(Connection, EndsEachRequestOnceAndGoesOnWhenTheServerRepeatsAnAnswersFaul
             second.clear();
             server.forgetRequests();
             ask(FIRST, {ROWS});
-            // A trickle's rows come just inside the wait between them, until the bound ends the answer.
+            // A trickle's rows come well inside the wait between them, until the bound ends the answer.
             for (Duration waited = 0s;
                  waited < Exchange::TEXT_BOUND.time + 1s && !first.contains("lost") && first != allRows;
-                 waited += ROW_WAIT) {
+                 waited += TRICKLE) {
                 server.trickle();
-                device.advance(ROW_WAIT);
+                device.advance(TRICKLE);
             }
             EXPECT_EQ(first, answer);
             EXPECT_THAT(server.requests(ROWS), SizeIs(1));
@@ -321,6 +324,60 @@ TEST_F(Connection, EndsEachRequestOnceAndGoesOnWhenTheServerRepeatsAnAnswersFaul
         server.mend(ROWS);
     }
     EXPECT_EQ(surrenders, 0);
+}
+
+TEST_F(Connection, EndsEveryRequestWithinAMinuteWhateverTheServerDoesAndGoesOn) {
+    using standin::Logins;
+    constexpr Duration STEP = 250ms;
+    const auto trickling = [this] { server.trickle(); };
+    const struct {
+        const char* what;
+        std::function<void()> fault;
+        std::function<void()> eachStep;
+        bool isQueuedBehindAnother = false;
+    } cases[] = {
+        {"falls silent, and again at the resend", [this] { server.failAlways(ROWS, Fault::Silence); }},
+        {"trickles its rows", [this] { server.failAlways(ROWS, Fault::Trickles); }, trickling},
+        {"drops the connection and never answers a login",
+         [this] {
+             server.failAlways(CmdStr::CHK_PASSWD, Fault::Silence);
+             server.closeConnections();
+         }},
+        {"drops the connection and refuses every login",
+         [this] {
+             server.state<Logins>().refuse("M05", Logins::ALWAYS);
+             server.closeConnections();
+         }},
+        {"keeps silent on the request that the queued one waits for",
+         [this] { server.failAlways(ECHO, Fault::Silence); },
+         {},
+         true},
+    };
+    for (const auto& [what, fault, eachStep, isQueuedBehindAnother] : cases) {
+        SCOPED_TRACE(what);
+        signIn();
+        first.clear();
+        fault();
+        device.settle();
+        if (isQueuedBehindAnother)
+            ask(SECOND, {ECHO, "ahead"});
+        ask(FIRST, {ROWS}, {.type = isQueuedBehindAnother ? SendCommandVO::QUEUE_SCREEN : SendCommandVO::NORMAL});
+        Duration waited = 0ms;
+        for (; first.isEmpty() && waited < 10min; waited += STEP) {
+            device.advance(STEP);
+            if (eachStep)
+                eachStep();
+        }
+        EXPECT_THAT(first, Contains("lost"));
+        EXPECT_GT(waited, 1min - STEP * 3);
+        EXPECT_LE(waited, 1min + STEP * 3);
+
+        server.mend(ROWS);
+        server.mend(ECHO);
+        server.mend(CmdStr::CHK_PASSWD);
+        server.state<Logins>().stopRefusing();
+        device.advance(10min);
+    }
 }
 
 TEST_F(Connection, TakesSilenceAsTheAnswerOfTheRealTimeQuery) {

@@ -1,4 +1,5 @@
 #include "framework/filesync/UpdateProxy.h"
+#include "framework/link/SocketProxy.h"
 #include "framework/switching/PrepareViewProxy.h"
 #include "framework/switching/ScreenBaseMediator.h"
 #include "framework/transfer/ChunkFile.h"
@@ -362,6 +363,76 @@ TEST_F(Download, FailsWhenTheServerFallsBelowTheLeastRate) {
     expectStopped();
     EXPECT_LE(server.requests(COMMAND).size(), 4U);
     EXPECT_GT(fileSize(inStorage(TEMP)), 0);
+}
+
+TEST_F(Download, GivesUpAChunkAnswerThatTricklesAboveTheLeastRateWithinHalfAMinute) {
+    // Rows of 1,000 bytes every 1.5 seconds: 20 kB each 30 seconds, above the least rate, and never an end.
+    constexpr int ROW = 1'000;
+    constexpr Duration PAUSE = 1500ms;
+    std::vector<Fields> rows;
+    for (int end = ROW; end <= 60 * ROW; end += ROW)
+        rows.push_back({file.size(), end, ROW, file.mid(end - ROW, ROW)});
+    server.on(COMMAND, Answer::rows(rows));
+    server.failNext(COMMAND, Fault::Trickles);
+    fetch();
+    Duration waited = 0ms;
+    for (; failed == 0 && waited < 10min; waited += PAUSE) {
+        device.advance(PAUSE);
+        server.trickle();
+    }
+    EXPECT_GE(waited, 30s);
+    EXPECT_LT(waited, 30s + PAUSE);
+    expectStopped();
+    EXPECT_GE(fileSize(inStorage(TEMP)), 18 * ROW);
+
+    // What came is kept, and the next attempt goes on from there once the link has logged in again.
+    server.on(COMMAND, sound);
+    fetch();
+    device.advance(3s);
+    EXPECT_GE(askedOffsets().last(), 18 * ROW);
+    expectArrived();
+}
+
+TEST_F(Download, TakesNoneForAMinuteAfterThreeInARowWereGivenUpAndThenTriesAgain) {
+    const auto trickleUntilGivenUp = [this] {
+        const int before = failed;
+        for (Duration waited = 0s; failed == before && waited < 5min; waited += 1s) {
+            device.advance(1s);
+            server.trickle();
+        }
+    };
+    // A few bytes at a time, below the least rate: each is given up, and the link logs in again.
+    server.failAlways(COMMAND, Fault::TricklesBytes);
+    for (int attempt = 1; attempt <= SocketProxy::MOST_DOWNLOADS_GIVEN_UP; ++attempt) {
+        SCOPED_TRACE(attempt);
+        fetch();
+        device.advance(3s);
+        EXPECT_EQ(server.requests(COMMAND).size(), attempt);
+        trickleUntilGivenUp();
+        expectStopped();
+    }
+    // The next one is refused at once, without a request, as are those until the rest is over.
+    device.advance(3s);
+    fetch();
+    expectStopped();
+    device.advance(SocketProxy::DOWNLOADS_REST - 30s);
+    fetch();
+    expectStopped();
+    EXPECT_EQ(server.requests(COMMAND).size(), SocketProxy::MOST_DOWNLOADS_GIVEN_UP);
+
+    // Then one is tried again, and one that arrives starts the count afresh.
+    device.advance(30s);
+    server.mend(COMMAND);
+    fetch();
+    expectArrived();
+    server.failAlways(COMMAND, Fault::TricklesBytes);
+    fetch();
+    trickleUntilGivenUp();
+    expectStopped();
+    server.mend(COMMAND);
+    fetch();
+    device.advance(3s);
+    expectArrived();
 }
 
 TEST_F(Download, RestartsWhenTheServerEndsElsewhereButNotAThirdTime) {
