@@ -1,5 +1,6 @@
 #include "app/screens/common/EmptyHint.h"
 #include "platform/display/MovieClip.h"
+#include "shared/util/Patience.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -50,6 +51,19 @@ TEST_F(Waiting, EveryScreenSaysSoUntilItsDataHasComeAndSaysWhenItFailed) {
             server.mend(command);
         }
     }
+}
+
+TEST_F(Waiting, TheHomeTabSaysWithinAMinuteThatItCouldNotLoadThoughItsCountsMayComeLater) {
+    server.hold(GET_TODAY_TASK_STATE);
+    server.hold(GET_TODAY_TASK_NUM_F);
+    parent.openTab("me").openTab("home").advance(Patience::SCREEN + 2s);
+    EXPECT_FALSE(showsTheLoadingSign());
+    EXPECT_TRUE(parent.shows(EmptyHint::LOAD_FAILED));
+
+    server.release(GET_TODAY_TASK_NUM_F);
+    parent.advance(3s);
+    EXPECT_FALSE(parent.shows(EmptyHint::LOAD_FAILED));
+    EXPECT_TRUE(parent.shows("单词"));
 }
 
 TEST_F(Waiting, TheHomeTabShowsNeitherTheLoadingSignNorItsFailureOverTheLeavePanel) {

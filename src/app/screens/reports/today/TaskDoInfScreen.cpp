@@ -63,6 +63,7 @@ private:
     void takeState(const Reply& reply);
     void askForCounts();
     void takeCount(const Reply& reply);
+    void showCountsFailed();
     void showCounts();
 
     QString taskStat_;
@@ -128,9 +129,12 @@ void TaskDoInfScreen::takeState(const Reply& reply) {
         taskStat_ = reply.text(1);
     if (taskStat_ == ON_LEAVE) {
         addChildAt(add<LeavePanel>(MyTools::myChild, leadingAndBack(Screens::MODIFY_PAD_PSW)), 0);
-        showLoaded();
-    } else
-        askForCounts();
+        return showLoaded();
+    }
+    // The counts may take as long again: until they come, the tab says that it could not load, not that it waits.
+    if (!reply.succeeded())
+        showCountsFailed();
+    askForCounts();
 }
 
 void TaskDoInfScreen::askForCounts() {
@@ -141,15 +145,20 @@ void TaskDoInfScreen::askForCounts() {
 void TaskDoInfScreen::takeCount(const Reply& reply) {
     // A failed answer leaves the gauge, the figures and the time as the last good one set them, so that it cannot pass
     // for a day without tasks. The list still ends its refresh, and shows to be pulled again.
-    list_->setVisible(true);
     if (reply.failed()) {
-        if (!badges_->hasBadges())
-            showLoadFailed(EmptyHint::LOAD_FAILED);
+        showCountsFailed();
         return list_->endRefresh();
     }
+    list_->setVisible(true);
     for (const Reply row : reply.rows())
         finishList_.push_back(TaskSituationVO::fromRow(row));
     showCounts();
+}
+
+void TaskDoInfScreen::showCountsFailed() {
+    list_->setVisible(true);
+    if (!badges_->hasBadges())
+        showLoadFailed(EmptyHint::LOAD_FAILED);
 }
 
 void TaskDoInfScreen::showCounts() {
