@@ -1,6 +1,7 @@
 #include "framework/transfer/SaveTempFileMediator.h"
 
 #include "platform/io/Files.h"
+#include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/LinkNotices.h"
 #include "shared/util/Trace.h"
@@ -92,9 +93,11 @@ bool SaveTempFileMediator::keepsTotal(SaveTempFileVO& temp, qint64 total) {
 }
 
 bool SaveTempFileMediator::hasRoomFor(const SaveTempFileVO& temp, qint64 total) {
-    // Once an exchange is enough: its chunks are few, and the volume is measured again before the next.
-    if (std::exchange(isRoomMeasured_, true))
+    // Every row states the same total, so a volume that fills is noticed within a second.
+    const Duration now = runtime().elapsed();
+    if (roomLookedAt_ && now - *roomLookedAt_ < ROOM_LOOK)
         return true;
+    roomLookedAt_ = now;
     const qint64 written = file_.isOpenOn(temp.file) ? file_.size() : fileSize(temp.file);
     return DownloadBounds::hasRoomFor(temp.file, total - written);
 }
@@ -111,7 +114,7 @@ void SaveTempFileMediator::refuse(const QString& reason) {
 
 void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
     auto& download = temp.remoteFileLoadVO;
-    writeFailed_ = isRoomMeasured_ = false;
+    writeFailed_ = false;
     if (std::exchange(startsAgain_, false))
         return restart(temp);
     if (refusal_.isEmpty() && !rate_->isKept())
@@ -146,6 +149,7 @@ void SaveTempFileMediator::settle(const Reply& end, const SaveTempFileVO& temp) 
 
     file_.close();
     forgetTotal(temp.file);
+    roomLookedAt_.reset();
     rate_.reset();
     sendNotification(CoreConst::FILE_DOWNLOADED, temp);
 }
@@ -160,8 +164,10 @@ void SaveTempFileMediator::restart(const SaveTempFileVO& temp) {
     download.position = 0;
     download.total = NO_NUMBER;
     download.isEnd = download.isModified = false;
-    // The file starts afresh, so a write that failed before says nothing of the chunks to come.
+    // The file starts afresh, so a write that failed before says nothing of the chunks to come, and its total may
+    // need another room.
     writeFailed_ = false;
+    roomLookedAt_.reset();
     sendNotification(CoreConst::CALL_BACK_COMMAND, download);
 }
 
@@ -176,7 +182,8 @@ void SaveTempFileMediator::forgetDownload() {
     if (!file_.flush())
         failWrite();
     file_.close();
-    cancel = writeFailed_ = startsAgain_ = isRoomMeasured_ = false;
+    cancel = writeFailed_ = startsAgain_ = false;
+    roomLookedAt_.reset();
     rate_.reset();
     // The person hears of it as of any failed download; the trace keeps what the server did.
     if (!refusal_.isEmpty())

@@ -19,6 +19,10 @@ public:
     /// The download is to stop once the running exchange has ended.
     bool cancel = false;
 
+    /// A look at the volume's room reads the system's table of mounts, some 50 µs, and a fast download has hundreds of
+    /// answers a second.
+    static constexpr Duration ROOM_LOOK = 1s;
+
 private:
     static constexpr int MAX_RESTARTS = 3;
 
@@ -42,7 +46,7 @@ private:
     qint64 totalSize_ = 0;
     bool writeFailed_ = false;
     bool startsAgain_ = false;
-    bool isRoomMeasured_ = false;
+    std::optional<Duration> roomLookedAt_;
     QString refusal_;
     std::optional<LeastRate> rate_;
 };

@@ -2,6 +2,7 @@
 #include "framework/switching/PrepareViewProxy.h"
 #include "framework/switching/ScreenBaseMediator.h"
 #include "framework/transfer/DownloadBounds.h"
+#include "framework/transfer/SaveTempFileMediator.h"
 #include "platform/io/Files.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CmdStrPad.h"
@@ -321,13 +322,13 @@ TEST_F(Download, FailsWhenTheSizeThatItStatesWouldNotFit) {
     expectStopped();
     EXPECT_FALSE(pathExists(inStorage(TEMP)));
 
-    // Room enough at first, and then the volume fills.
+    // Room enough at first, and then the volume fills: the next look, a second later, finds it.
     server.on(COMMAND, [&](const Request& request) {
         if (request.integer(2) > 0)
             device.freeBytes = DownloadBounds::SPARE_BYTES + 1'000;
         return sound(request);
     });
-    fetch();
+    fetchAnsweringEachAfter(SaveTempFileMediator::ROOM_LOOK, 10);
     expectStopped();
     EXPECT_EQ(fileSize(inStorage(TEMP)), 3 * CHUNK);
 }
