@@ -74,10 +74,12 @@ void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
     download.isEnd |= extent.reachesTotal();
     download.isModified |= extent.end > temp.offset;
     totalSize_ = extent.total;
-    if (file_.open(temp.file) && file_.write(start, bytes))
+    if (file_.open(temp.file) && file_.write(start, bytes)) {
         download.position = extent.end;
-    else
+        writeSoon();
+    } else {
         failWrite();
+    }
 }
 
 bool SaveTempFileMediator::keepsTotal(SaveTempFileVO& temp, qint64 total) {
@@ -100,6 +102,15 @@ bool SaveTempFileMediator::hasRoomFor(const SaveTempFileVO& temp, qint64 total) 
     roomLookedAt_ = now;
     const qint64 written = file_.isOpenOn(temp.file) ? file_.size() : fileSize(temp.file);
     return DownloadBounds::hasRoomFor(temp.file, total - written);
+}
+
+void SaveTempFileMediator::writeSoon() {
+    if (!file_.isHolding() || writeLater_.isActive())
+        return;
+    writeLater_ = runtime().setTimeout(*this, WRITE_DELAY, [this] {
+        if (!file_.flush())
+            failWrite();
+    });
 }
 
 void SaveTempFileMediator::failWrite() {
@@ -149,12 +160,14 @@ void SaveTempFileMediator::settle(const Reply& end, const SaveTempFileVO& temp) 
 
     file_.close();
     forgetTotal(temp.file);
+    writeLater_.cancel();
     roomLookedAt_.reset();
     rate_.reset();
     sendNotification(CoreConst::FILE_DOWNLOADED, temp);
 }
 
 void SaveTempFileMediator::restart(const SaveTempFileVO& temp) {
+    writeLater_.cancel();
     file_.discard();
     removeTempFile(temp.file);
     auto download = temp.remoteFileLoadVO;
@@ -179,6 +192,7 @@ void SaveTempFileMediator::stop() {
 
 void SaveTempFileMediator::forgetDownload() {
     // What has come is kept for the next attempt.
+    writeLater_.cancel();
     if (!file_.flush())
         failWrite();
     file_.close();

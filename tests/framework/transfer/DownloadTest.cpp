@@ -367,6 +367,15 @@ TEST_F(Download, StartsAgainWhenARowStatesAnotherTotalThanTheRowsAroundIt) {
     expectArrived();
 }
 
+TEST_F(Download, WritesWhatHasComeWhileItsAnswerStillRuns) {
+    // A run that is killed now resumes from these bytes.
+    server.on(COMMAND, Answer::rows({{file.size(), 6'000, 6'000, file.left(6'000)}}, {file.size(), 6'000}));
+    server.failNext(COMMAND, Fault::Trickles);
+    fetch();
+    device.advance(SaveTempFileMediator::WRITE_DELAY);
+    EXPECT_EQ(readFile(inStorage(TEMP)), file.left(6'000));
+}
+
 TEST_F(Download, RestartsWhenTheServerEndsElsewhereButNotAThirdTime) {
     file = content(500);
     server.files().add(REMOTE, file);
