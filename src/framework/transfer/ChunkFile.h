@@ -7,10 +7,11 @@
 namespace tendrel {
 
 /// A download's temp file, which takes each chunk at the offset that the server states. Chunks that follow one another
-/// are gathered and written as one: the file system takes a few large writes far faster than many of 16 KB.
+/// are gathered and written as one: the file system takes a few large writes far faster than many of 16 KB, and from
+/// 256 KiB on hardly faster than one of 1 MiB.
 class ChunkFile {
 public:
-    static constexpr qsizetype GATHERED_MAX = 1 << 20;
+    static constexpr qsizetype GATHERED_MAX = 256 << 10;
 
     ~ChunkFile() { close(); }
 
@@ -22,6 +23,8 @@ public:
     bool write(qint64 offset, const QByteArray& bytes);
     /// Writes what was gathered. False when that failed, and then it is lost.
     bool flush();
+    /// Some chunks are gathered, and not yet in the file.
+    bool isHolding() const { return !gathered_.isEmpty(); }
     /// Where the next chunk would follow on.
     qint64 end() const { return gathered_.isEmpty() ? stream_.position() : gatheredStart_ + gatheredSize_; }
     /// Where the file's bytes end, what was gathered included.

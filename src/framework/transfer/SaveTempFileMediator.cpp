@@ -1,6 +1,7 @@
 #include "framework/transfer/SaveTempFileMediator.h"
 
 #include "platform/io/Files.h"
+#include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/LinkNotices.h"
 #include "shared/util/StorageCleanUp.h"
@@ -74,10 +75,12 @@ void SaveTempFileMediator::saveChunk(const Reply& row, SaveTempFileVO& temp) {
     download.isEnd |= extent.reachesTotal();
     download.isModified |= extent.end > temp.offset;
     totalSize_ = extent.total;
-    if (file_.open(temp.file) && file_.write(start, bytes))
+    if (file_.open(temp.file) && file_.write(start, bytes)) {
         download.position = extent.end;
-    else
+        writeSoon();
+    } else {
         failWrite();
+    }
 }
 
 bool SaveTempFileMediator::keepsTotal(SaveTempFileVO& temp, qint64 total) {
@@ -93,15 +96,26 @@ bool SaveTempFileMediator::keepsTotal(SaveTempFileVO& temp, qint64 total) {
 }
 
 bool SaveTempFileMediator::hasRoomFor(const SaveTempFileVO& temp, qint64 total) {
-    // Once an exchange is enough: its chunks are few, and the volume is measured again before the next.
-    if (std::exchange(isRoomMeasured_, true))
+    // Every row states the same total, so a volume that fills is noticed within a second.
+    const Duration now = runtime().elapsed();
+    if (roomLookedAt_ && now - *roomLookedAt_ < ROOM_LOOK)
         return true;
+    roomLookedAt_ = now;
     const qint64 written = file_.isOpenOn(temp.file) ? file_.size() : fileSize(temp.file);
     if (DownloadBounds::hasRoomFor(temp.file, total - written))
         return true;
     // Other downloads' leftovers go before this one is refused.
     MyUtils::clearUnfinishedDownloads({temp.file});
     return DownloadBounds::hasRoomFor(temp.file, total - written);
+}
+
+void SaveTempFileMediator::writeSoon() {
+    if (!file_.isHolding() || writeLater_.isActive())
+        return;
+    writeLater_ = runtime().setTimeout(*this, WRITE_DELAY, [this] {
+        if (!file_.flush())
+            failWrite();
+    });
 }
 
 void SaveTempFileMediator::failWrite() {
@@ -116,7 +130,7 @@ void SaveTempFileMediator::refuse(const QString& reason) {
 
 void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
     auto& download = temp.remoteFileLoadVO;
-    writeFailed_ = isRoomMeasured_ = false;
+    writeFailed_ = false;
     if (std::exchange(startsAgain_, false))
         return restart(temp);
     if (refusal_.isEmpty() && !rate_->isKept())
@@ -151,11 +165,14 @@ void SaveTempFileMediator::settle(const Reply& end, const SaveTempFileVO& temp) 
 
     file_.close();
     forgetTotal(temp.file);
+    writeLater_.cancel();
+    roomLookedAt_.reset();
     rate_.reset();
     sendNotification(CoreConst::FILE_DOWNLOADED, temp);
 }
 
 void SaveTempFileMediator::restart(const SaveTempFileVO& temp) {
+    writeLater_.cancel();
     file_.discard();
     removeTempFile(temp.file);
     auto download = temp.remoteFileLoadVO;
@@ -165,8 +182,10 @@ void SaveTempFileMediator::restart(const SaveTempFileVO& temp) {
     download.position = 0;
     download.total = NO_NUMBER;
     download.isEnd = download.isModified = false;
-    // The file starts afresh, so a write that failed before says nothing of the chunks to come.
+    // The file starts afresh, so a write that failed before says nothing of the chunks to come, and its total may
+    // need another room.
     writeFailed_ = false;
+    roomLookedAt_.reset();
     sendNotification(CoreConst::CALL_BACK_COMMAND, download);
 }
 
@@ -178,10 +197,12 @@ void SaveTempFileMediator::stop() {
 
 void SaveTempFileMediator::forgetDownload() {
     // What has come is kept for the next attempt.
+    writeLater_.cancel();
     if (!file_.flush())
         failWrite();
     file_.close();
-    cancel = writeFailed_ = startsAgain_ = isRoomMeasured_ = false;
+    cancel = writeFailed_ = startsAgain_ = false;
+    roomLookedAt_.reset();
     rate_.reset();
     // The person hears of it as of any failed download; the trace keeps what the server did.
     if (!refusal_.isEmpty())

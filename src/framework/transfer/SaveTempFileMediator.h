@@ -19,6 +19,13 @@ public:
     /// The download is to stop once the running exchange has ended.
     bool cancel = false;
 
+    /// What has come is in the file this long after it came at the latest, so that a run that is killed resumes from
+    /// it. Chunks that come sooner after one another are gathered into larger writes, which cost far less.
+    static constexpr Duration WRITE_DELAY = 100ms;
+    /// A look at the volume's room reads the system's table of mounts, some 50 µs, and a fast download has hundreds of
+    /// answers a second.
+    static constexpr Duration ROOM_LOOK = 1s;
+
 private:
     static constexpr int MAX_RESTARTS = 3;
 
@@ -29,6 +36,8 @@ private:
     /// Whether all of the file's bytes come under this total.
     bool keepsTotal(SaveTempFileVO& temp, qint64 total);
     bool hasRoomFor(const SaveTempFileVO& temp, qint64 total);
+    /// Writes what is gathered within WRITE_DELAY.
+    void writeSoon();
     void failWrite();
     /// Ends the download as failed at the end of the exchange, for a reason that goes to the trace.
     void refuse(const QString& reason);
@@ -42,7 +51,8 @@ private:
     qint64 totalSize_ = 0;
     bool writeFailed_ = false;
     bool startsAgain_ = false;
-    bool isRoomMeasured_ = false;
+    std::optional<Duration> roomLookedAt_;
+    Subscription writeLater_;
     QString refusal_;
     std::optional<LeastRate> rate_;
 };

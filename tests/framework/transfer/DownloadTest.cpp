@@ -4,6 +4,7 @@
 #include "framework/switching/ScreenBaseMediator.h"
 #include "framework/transfer/ChunkFile.h"
 #include "framework/transfer/DownloadBounds.h"
+#include "framework/transfer/SaveTempFileMediator.h"
 #include "platform/io/Files.h"
 #include "shared/names/CmdStr.h"
 #include "shared/names/CmdStrPad.h"
@@ -51,6 +52,24 @@ struct Download : TestDownloads {
     void leaveTemp(qsizetype kept) {
         writeFile(inStorage(TEMP), file.left(kept));
         writeFile(inStorage(TEMP) + ".total", QByteArray::number(file.size()));
+    }
+
+    /// One row of `length` bytes from the offset asked for, and the end.
+    Answer rowFrom(const Request& request, int length) const {
+        const int end = request.integer(2) + length;
+        return Answer::rows({{file.size(), end, length, file.mid(end - length, length)}}, {file.size(), end});
+    }
+
+    /// Answers each chunk request `wait` after it came, until the download ends or `most` answers have gone.
+    void fetchAnsweringEachAfter(Duration wait, int most) {
+        server.hold(COMMAND);
+        fetch();
+        for (int answer = 0; answer < most && done == 0 && failed == 0; ++answer) {
+            device.advance(wait);
+            server.release(COMMAND);
+            server.hold(COMMAND);
+            device.settle();
+        }
     }
 
     /// As if the disk were full beyond that size.
@@ -311,13 +330,13 @@ TEST_F(Download, FailsWhenTheSizeThatItStatesWouldNotFit) {
     expectStopped();
     EXPECT_FALSE(pathExists(inStorage(TEMP)));
 
-    // Room enough at first, and then the volume fills.
+    // Room enough at first, and then the volume fills: the next look, a second later, finds it.
     server.on(COMMAND, [&](const Request& request) {
         if (request.integer(2) > 0)
             device.freeBytes = DownloadBounds::SPARE_BYTES + 1'000;
         return sound(request);
     });
-    fetch();
+    fetchAnsweringEachAfter(SaveTempFileMediator::ROOM_LOOK, 10);
     expectStopped();
     EXPECT_EQ(fileSize(inStorage(TEMP)), 3 * CHUNK);
 }
@@ -348,18 +367,8 @@ TEST_F(Download, NeedsRoomOnlyForWhatIsStillToCome) {
 
 TEST_F(Download, FailsWhenTheServerFallsBelowTheLeastRate) {
     // Each exchange brings a few bytes, well within the link's own waits.
-    server.on(COMMAND, [&](const Request& request) {
-        const int end = request.integer(2) + 100;
-        return Answer::rows({{file.size(), end, 100, file.mid(end - 100, 100)}}, {file.size(), end});
-    });
-    server.hold(COMMAND);
-    fetch();
-    for (int exchange = 0; exchange < 10 && done == 0 && failed == 0; ++exchange) {
-        device.advance(10s);
-        server.release(COMMAND);
-        server.hold(COMMAND);
-        device.settle();
-    }
+    server.on(COMMAND, [&](const Request& request) { return rowFrom(request, 100); });
+    fetchAnsweringEachAfter(10s, 10);
     expectStopped();
     EXPECT_LE(server.requests(COMMAND).size(), 4U);
     EXPECT_GT(fileSize(inStorage(TEMP)), 0);
@@ -433,6 +442,40 @@ TEST_F(Download, TakesNoneForAMinuteAfterThreeInARowWereGivenUpAndThenTriesAgain
     fetch();
     device.advance(3s);
     expectArrived();
+}
+
+TEST_F(Download, FailsWhenItTricklesAfterAFastStart) {
+    // Each window is judged on its own bytes, so a fast first one does not carry a trickle after it.
+    int answered = 0;
+    server.on(COMMAND, [&](const Request& request) { return rowFrom(request, answered++ < 6 ? 4'000 : 100); });
+    fetchAnsweringEachAfter(5s, 40);
+    expectStopped();
+    EXPECT_LE(server.requests(COMMAND).size(), 14U);
+}
+
+TEST_F(Download, StartsAgainWhenARowStatesAnotherTotalThanTheRowsAroundIt) {
+    const QByteArray other = content(50'000);
+    bool isFirst = true;
+    server.on(COMMAND, [&](const Request& request) {
+        if (!std::exchange(isFirst, false))
+            return sound(request);
+        return Answer::rows({{file.size(), 10, 10, file.left(10)},
+                             {other.size(), 20, 10, other.mid(10, 10)},
+                             {file.size(), 30, 10, file.mid(20, 10)}},
+                            {file.size(), 30});
+    });
+    fetch();
+    EXPECT_EQ(askedOffsets().value(1), 0);
+    expectArrived();
+}
+
+TEST_F(Download, WritesWhatHasComeWhileItsAnswerStillRuns) {
+    // A run that is killed now resumes from these bytes.
+    server.on(COMMAND, Answer::rows({{file.size(), 6'000, 6'000, file.left(6'000)}}, {file.size(), 6'000}));
+    server.failNext(COMMAND, Fault::Trickles);
+    fetch();
+    device.advance(SaveTempFileMediator::WRITE_DELAY);
+    EXPECT_EQ(readFile(inStorage(TEMP)), file.left(6'000));
 }
 
 TEST_F(Download, RestartsWhenTheServerEndsElsewhereButNotAThirdTime) {
