@@ -158,8 +158,8 @@ void Stage::letSettle(const DisplayObject& object) {
     window_->touches().settle(object);
 }
 
-Duration Stage::settledAt(QPointF place) const {
-    return window_->touches().settledAt(place);
+Duration Stage::settledAt(const DisplayObject& object) const {
+    return window_->touches().settledAt(object);
 }
 
 QQuickWindow& Stage::window() const {

@@ -48,12 +48,12 @@ public:
     /// Calls once the next frame has had its turn.
     Subscription afterRender(const Owner& owner, Callback call);
 
-    /// What has just appeared, or has just acted, takes none of the rest of the taps in progress: the later taps of a
-    /// double or triple tap, which come down where the one before lifted, meant what was there before. A touch
-    /// anywhere else reaches it at once. It also ends the touch in progress.
+    /// What has just acted takes none of the rest of the taps in progress: the later taps of a double or triple tap,
+    /// which come down where the one before lifted, and reach only what the first one reached. A touch anywhere else
+    /// reaches it at once. It also ends the touch in progress, as what has just appeared does.
     void letSettle(const DisplayObject& object);
-    /// From when on a touch that comes down at that place, in points, reaches what is shown there.
-    Duration settledAt(QPointF place) const;
+    /// From when on a touch that comes down in the middle of the object reaches it.
+    Duration settledAt(const DisplayObject& object) const;
 
     QQuickWindow& window() const;
 
