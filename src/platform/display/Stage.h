@@ -55,6 +55,11 @@ public:
     /// From when on a touch that comes down in the middle of the object reaches it.
     Duration settledAt(const DisplayObject& object) const;
 
+    /// While the subscription lasts, the back key calls `back` and nothing else hears of it; of several, the latest
+    /// takes it. What lies in front of the screens, as an alert or an open drawer, takes it so: one press of the key
+    /// steps back from that alone.
+    Subscription holdBackKey(const Owner& owner, Callback back);
+
     QQuickWindow& window() const;
 
     Signal<> contextCreated;
@@ -64,6 +69,12 @@ public:
 
 private:
     class Window;
+    struct BackKeyHolder : Subscription::State {
+        Callback back;
+    };
+
+    /// Whether a holder took the key.
+    bool offerBackKey();
 
     QSize screenSize_;
     std::unique_ptr<Window> window_;
@@ -73,6 +84,7 @@ private:
     Sprite* overlay_ = nullptr;
     bool started_ = false;
     bool contextLost_ = false;
+    std::vector<std::shared_ptr<BackKeyHolder>> backKeyHolders_;
 };
 
 Stage& stage();
