@@ -49,10 +49,9 @@ TestDevice& TestDevice::tap(const QString& label) {
 }
 
 TestDevice& TestDevice::tap(const DisplayObject& object) {
-    const QPointF place = object.stageBounds().center();
-    if (const Duration settled = stage_.settledAt(place); settled > elapsed())
+    if (const Duration settled = stage_.settledAt(object); settled > elapsed())
         advance(settled - elapsed());
-    return tapAt(place);
+    return tapAt(object.stageBounds().center());
 }
 
 TestDevice& TestDevice::tapAt(QPointF place) {

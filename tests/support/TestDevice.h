@@ -12,8 +12,8 @@ public:
     explicit TestDevice(QSize screenSize = {});
 
     /// Taps the frontmost object that shows exactly this text, or a picture of this name, or has this name. Like a
-    /// person, it waits out the time of a double tap where the rest of one would be kept from what the last tap
-    /// brought there; `tapAt` and `press` do not.
+    /// person, it waits out the time of a double tap where the rest of one would not reach the object; `tapAt` and
+    /// `press` do not.
     TestDevice& tap(const QString& label);
     TestDevice& tap(const DisplayObject& object);
     TestDevice& tapAt(QPointF place);

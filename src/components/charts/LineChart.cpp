@@ -197,11 +197,13 @@ void LineChart::answerTap(const Touch& touch) {
     if (touch.phase != TouchPhase::Ended || !isNear(touch))
         return;
     tips_->hide();
-    if (!touch.target || touch.target->parentObject() != marks_)
+    // The rest of a double tap that came down on another dot than its first reaches the dots' layer alone.
+    const bool isOnDots = touch.target == marks_ && !dots_.empty();
+    if (!touch.target || (touch.target->parentObject() != marks_ && !isOnDots))
         return;
     DisplayObject* mark = touch.target;
     // The reaches of crowded dots overlap, and the frontmost need not be the one that was meant.
-    if (dynamic_cast<CircleMark*>(mark))
+    if (isOnDots || dynamic_cast<CircleMark*>(mark))
         mark = dotNearest(mapFromItem(&stage().gpuRoot(), touch.start));
     tips_->showAbove(mark->position(), dynamic_cast<ITips&>(*mark).tips, width());
 }

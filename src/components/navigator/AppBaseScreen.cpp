@@ -28,6 +28,13 @@ void AppBaseScreen::switchTo(const ScreenClass& screen, std::any switchData) con
     sendNotification(LatticeSwitcher::SWITCH_SCREEN, {.screen = &screen, .data = std::move(switchData)});
 }
 
+void AppBaseScreen::stepBack(const Callback& back) const {
+    auto* manager = facade().retrieveMediator<ScreenManagerMediator>();
+    if (manager && manager->giveUpWaiting())
+        return;
+    back();
+}
+
 void AppBaseScreen::onDispose() {
     if (facade().retrieveMediator(mediatorName()) == this)
         facade().removeMediator(mediatorName());

@@ -3,6 +3,7 @@
 #include "components/navigator/LatticeSwitcher.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/messaging/Mediator.h"
+#include "platform/runtime/Scheduler.h"
 
 namespace tendrel {
 
@@ -34,6 +35,9 @@ protected:
     /// Only from the screen that the navigator awaits.
     void reportReady(std::any prepared = {}) const;
     void switchTo(const ScreenClass& screen, std::any switchData = {}) const;
+    /// What the screen's back button does, as the back key does: one press gives up the screen that waits to be
+    /// shown, if there is one, and only otherwise goes `back`.
+    void stepBack(const Callback& back) const;
     /// An override calls this too.
     void onDispose() override;
 };

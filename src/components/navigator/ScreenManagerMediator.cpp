@@ -108,9 +108,13 @@ bool ScreenManagerMediator::giveUp() {
     return true;
 }
 
-void ScreenManagerMediator::takeBackKey(KeyEvent& key) {
+bool ScreenManagerMediator::giveUpWaiting() {
     // With nothing on show yet, there is nowhere to stay.
-    if (!key.isBack() || isShowing_ || !screenManager.navigator().activeScreen() || !giveUp())
+    return !isShowing_ && screenManager.navigator().activeScreen() && giveUp();
+}
+
+void ScreenManagerMediator::takeBackKey(KeyEvent& key) {
+    if (!key.isBack() || !giveUpWaiting())
         return;
     key.defaultPrevented = true;
     // Taken: the listeners after this one, the screen on show among them, no longer see a back key.

@@ -36,6 +36,9 @@ public:
     const LatticeScreenStack& history() const { return history_; }
     /// Whether that screen is the one being prepared.
     bool awaits(const AppBaseScreen& screen) const { return pending_ && pending_->instance == &screen; }
+    /// What a press of the back key or of a back button does first: it gives up the screen that waits to be shown, if
+    /// there is one, and tells whether it did. The screen on show stays.
+    bool giveUpWaiting();
 
     ScreenManager screenManager;
 

@@ -52,6 +52,12 @@ Alert::Alert(const QString& message, const QString& title, const std::vector<Ale
     card.centerAt(width() / 2, height() / 2);
     if (buttons.empty())
         onTap(*this, TapRule::Inside, [this] { dispose(); });
+    canBeCancelled_ = buttons.empty() || std::ranges::any_of(buttons, [](const auto& each) { return !each.action; });
+}
+
+void Alert::goBack() {
+    if (canBeCancelled_)
+        dispose();
 }
 
 void Alert::addButtons(Sprite& card, double top, const std::vector<AlertButton>& buttons) {

@@ -13,7 +13,8 @@ struct AlertButton {
     bool preferred = false;
 };
 
-/// A modal message. Any of its buttons closes it; without buttons, a tap does.
+/// A modal message. Any of its buttons closes it; without buttons, a tap does. The back key closes it as its cancel
+/// would: a button that does nothing but close. One whose every button acts waits for a person to choose.
 class Alert final : public PopUp {
 public:
     /// With a `headerColor`, the title stands in white on a bar of that colour.
@@ -26,7 +27,10 @@ public:
           const QColor& headerColor);
 
 private:
+    void goBack() override;
     void addButtons(Sprite& card, double top, const std::vector<AlertButton>& buttons);
+
+    bool canBeCancelled_ = false;
 };
 
 } // namespace tendrel

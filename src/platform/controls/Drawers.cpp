@@ -41,6 +41,8 @@ void Drawers::open(Side side) {
     drawer->setX(side == Side::Left ? -drawer->width() : width());
     drawer->setVisible(true);
     veil_->setVisible(true);
+    backKey_.cancel();
+    backKey_ = stage().holdBackKey(*this, [this] { close(); });
     slideTo(side == Side::Left ? drawer->width() : -drawer->width());
     opened.emit();
 }
@@ -49,6 +51,7 @@ void Drawers::close() {
     if (!std::exchange(openSide_, std::nullopt))
         return;
     veil_->setVisible(false);
+    backKey_.cancel();
     slideTo(0, [this] { hideDrawers(); });
     closed.emit();
 }

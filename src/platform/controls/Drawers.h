@@ -7,7 +7,7 @@
 
 namespace tendrel {
 
-/// Content with a drawer at each side. Code opens a drawer; code, or a touch on the content, closes it.
+/// Content with a drawer at each side. Code opens a drawer; code, a touch on the content or the back key closes it.
 class Drawers : public Control {
 public:
     enum class Side { Left, Right };
@@ -47,6 +47,7 @@ private:
     std::array<Owned<DisplayObject>, 2> drawers_;
     std::optional<Side> openSide_;
     Subscription slide_;
+    Subscription backKey_;
 };
 
 } // namespace tendrel

@@ -3,7 +3,6 @@
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Tap.h"
 #include "platform/display/Tween.h"
-#include "platform/runtime/Runtime.h"
 
 namespace tendrel {
 namespace {
@@ -57,10 +56,6 @@ public:
         rows.scrollTo((picker.selected_ + 0.5) * ROW_HEIGHT - rowsHeight / 2);
 
         onTap(backdrop(), TapRule::Inside, [this] { dispose(); });
-        runtime().keyDown.connect(*this, [this](const KeyEvent& key) {
-            if (key.isBack())
-                dispose();
-        });
     }
 };
 

@@ -6,7 +6,7 @@
 namespace tendrel {
 
 /// A modal view: it dims the whole stage and takes all touches until it is disposed, but neither one that came down
-/// before it opened nor the rest of the double tap that opened it.
+/// before it opened nor the rest of the double tap that opened it. It also takes the back key while it is open.
 class PopUp : public Sprite {
 public:
     /// Its place among the overlay's children, in front of those that have none.
@@ -23,10 +23,13 @@ public:
         setZ(Z);
         backdrop_ = &add<Quad>(width(), height(), QColor(0, 0, 0, 110));
         stage().letSettle(*this);
+        stage().holdBackKey(*this, [this] { goBack(); });
     }
 
 protected:
     Quad& backdrop() const { return *backdrop_; }
+    /// What one press of the back key does; nothing behind the pop-up hears of it. By default it closes.
+    virtual void goBack() { dispose(); }
 
 private:
     Quad* backdrop_ = nullptr;

@@ -28,7 +28,7 @@ QSize defaultScreenSize() {
 /// Turns the window's events into touches, key events and the lifecycle.
 class Stage::Window final : public QQuickWindow {
 public:
-    explicit Window(Stage& stage) : touches_(stage) {
+    explicit Window(Stage& stage) : stage_(stage), touches_(stage) {
         const auto followState = [this] {
             runtime().setInBackground(windowStates().testFlag(Qt::WindowMinimized) ||
                                       QGuiApplication::applicationState() == Qt::ApplicationSuspended);
@@ -67,14 +67,17 @@ private:
         }
     }
 
-    static bool raiseBackKey(const QKeyEvent& pressed) {
+    bool raiseBackKey(const QKeyEvent& pressed) {
         if (pressed.key() != Qt::Key_Back && pressed.key() != Qt::Key_Escape)
             return false;
+        if (stage_.offerBackKey())
+            return true;
         KeyEvent key{.code = pressed.key() == Qt::Key_Back ? KeyEvent::BACK : KeyEvent::ESCAPE};
         runtime().guard([&] { runtime().keyDown.emit(key); });
         return key.defaultPrevented;
     }
 
+    Stage& stage_;
     TouchRouter touches_;
 };
 
@@ -158,8 +161,27 @@ void Stage::letSettle(const DisplayObject& object) {
     window_->touches().settle(object);
 }
 
-Duration Stage::settledAt(QPointF place) const {
-    return window_->touches().settledAt(place);
+Duration Stage::settledAt(const DisplayObject& object) const {
+    return window_->touches().settledAt(object);
+}
+
+Subscription Stage::holdBackKey(const Owner& owner, Callback back) {
+    auto holder = std::make_shared<BackKeyHolder>();
+    holder->owner = owner.lifetime();
+    holder->back = std::move(back);
+    std::erase_if(backKeyHolders_, [](const auto& each) { return !each->isActive(); });
+    backKeyHolders_.push_back(holder);
+    return Subscription(holder);
+}
+
+bool Stage::offerBackKey() {
+    std::erase_if(backKeyHolders_, [](const auto& each) { return !each->isActive(); });
+    if (backKeyHolders_.empty())
+        return false;
+    // Held, since the call may end it and add another.
+    const auto latest = backKeyHolders_.back();
+    runtime().guard([&] { latest->back(); });
+    return true;
 }
 
 QQuickWindow& Stage::window() const {

@@ -48,12 +48,17 @@ public:
     /// Calls once the next frame has had its turn.
     Subscription afterRender(const Owner& owner, Callback call);
 
-    /// What has just appeared, or has just acted, takes none of the rest of the taps in progress: the later taps of a
-    /// double or triple tap, which come down where the one before lifted, meant what was there before. A touch
-    /// anywhere else reaches it at once. It also ends the touch in progress.
+    /// What has just acted takes none of the rest of the taps in progress: the later taps of a double or triple tap,
+    /// which come down where the one before lifted, and reach only what the first one reached. A touch anywhere else
+    /// reaches it at once. It also ends the touch in progress, as what has just appeared does.
     void letSettle(const DisplayObject& object);
-    /// From when on a touch that comes down at that place, in points, reaches what is shown there.
-    Duration settledAt(QPointF place) const;
+    /// From when on a touch that comes down in the middle of the object reaches it.
+    Duration settledAt(const DisplayObject& object) const;
+
+    /// While the subscription lasts, the back key calls `back` and nothing else hears of it; of several, the latest
+    /// takes it. What lies in front of the screens, as an alert or an open drawer, takes it so: one press of the key
+    /// steps back from that alone.
+    Subscription holdBackKey(const Owner& owner, Callback back);
 
     QQuickWindow& window() const;
 
@@ -64,6 +69,12 @@ public:
 
 private:
     class Window;
+    struct BackKeyHolder : Subscription::State {
+        Callback back;
+    };
+
+    /// Whether a holder took the key.
+    bool offerBackKey();
 
     QSize screenSize_;
     std::unique_ptr<Window> window_;
@@ -73,6 +84,7 @@ private:
     Sprite* overlay_ = nullptr;
     bool started_ = false;
     bool contextLost_ = false;
+    std::vector<std::shared_ptr<BackKeyHolder>> backKeyHolders_;
 };
 
 Stage& stage();

@@ -18,16 +18,18 @@ void TouchRouter::follow(QMouseEvent& event) {
     const Duration stamp = event.timestamp() > 0 ? Duration(event.timestamp()) : runtime().elapsed();
 
     if (isFinger && event.type() == QEvent::MouseButtonPress) {
-        begin(grabber, stamp);
-        // Nor does a stock control hear the rest of a touch that nothing may take.
-        if (!isDown_ && grabber)
+        // Nor does a stock control hear the rest of a touch that it may not take.
+        if (!begin(grabber, stamp) && grabber)
             event.setExclusiveGrabber(point, nullptr);
     } else if (isDown_ && event.type() == QEvent::MouseMove) {
         cancelLost(grabber);
         announce(TouchPhase::Moved);
     } else if (isFinger && event.type() == QEvent::MouseButtonRelease) {
         // Also the lift of a touch that nothing took, which may be one of a double tap's.
-        lastLift_ = Lift{.place = position_, .stamp = stamp, .at = runtime().elapsed()};
+        if (QLineF(position_, start_).length() < DOUBLE_TAP_SLOP)
+            lastLift_ = Lift{.place = position_, .stamp = stamp, .at = runtime().elapsed()};
+        else
+            lastLift_.reset();
         if (std::exchange(isDown_, false)) {
             cancelLost(nullptr);
             announce(TouchPhase::Ended);
@@ -46,12 +48,12 @@ void TouchRouter::settle(const DisplayObject& object) {
     settling_.emplace_back(&object);
 }
 
-Duration TouchRouter::settledAt(QPointF place) const {
-    const auto covers = [place](const DisplayObject* object) {
-        return object && object->isOnStage() && object->isVisible() && object->stageBounds().contains(place);
-    };
-    if (!lastLift_ || QLineF(place, lastLift_->place).length() >= DOUBLE_TAP_SLOP ||
-        std::ranges::none_of(settling_, covers))
+Duration TouchRouter::settledAt(const DisplayObject& object) const {
+    const bool isSettling = std::ranges::any_of(settling_, [&](const DisplayObject* settled) {
+        return settled && (settled == &object || settled->isAncestorOf(&object));
+    });
+    if (!lastLift_ || QLineF(object.stageBounds().center(), lastLift_->place).length() >= DOUBLE_TAP_SLOP ||
+        (tookFirstTouch(&object) && object.isTouchable() && !isSettling))
         return {};
     return lastLift_->at + DOUBLE_TAP_TIME;
 }
@@ -61,26 +63,37 @@ bool TouchRouter::continuesTaps(QPointF place, Duration stamp) const {
            QLineF(place, lastLift_->place).length() < DOUBLE_TAP_SLOP;
 }
 
-bool TouchRouter::isSettling() const {
-    return std::ranges::any_of(settling_, [&](const DisplayObject* settled) {
-        return std::ranges::any_of(chain_, [&](const DisplayObject* object) { return object == settled; });
-    });
+bool TouchRouter::tookFirstTouch(const DisplayObject* object) const {
+    return object && std::ranges::any_of(firstChain_, [&](const DisplayObject* first) { return first == object; });
 }
 
-void TouchRouter::begin(QQuickItem* grabber, Duration stamp) {
+bool TouchRouter::hasActed(const DisplayObject* object) const {
+    return object && std::ranges::any_of(settling_, [&](const DisplayObject* settled) { return settled == object; });
+}
+
+bool TouchRouter::begin(QQuickItem* grabber, Duration stamp) {
     cancel();
     start_ = position_;
-    // A touch that begins taps of its own leaves alone what the taps before it brought.
-    if (!continuesTaps(position_, stamp))
-        settling_.clear();
-    chain_.clear();
+    std::vector<Watched<DisplayObject>> under;
     for (QQuickItem* item = grabber; item; item = item->parentItem())
         if (auto* object = DisplayObject::from(item))
-            chain_.emplace_back(object);
-    // It is the rest of a double tap at what was there before, so it is no touch at all: nothing hears of it.
-    if (isSettling()) {
-        chain_.clear();
-        return;
+            under.emplace_back(object);
+    chain_.clear();
+    const bool isRest = continuesTaps(position_, stamp);
+    if (!isRest) {
+        // A touch that begins taps of its own leaves alone what the taps before it brought.
+        settling_.clear();
+        firstChain_ = under;
+        chain_ = under;
+    } else if (std::ranges::any_of(under, [this](const DisplayObject* object) { return hasActed(object); })) {
+        // The rest of a double tap at what has acted on its first: it is no touch at all, and nothing hears of it.
+        return false;
+    } else {
+        // The rest of a double tap reaches what its first tap reached, where that is still under the finger, and
+        // nothing that its first tap opened or uncovered, nor what has come under the finger since. The stage hears
+        // of it, as of any touch, with what it reached.
+        std::ranges::copy_if(under, std::back_inserter(chain_),
+                             [this](const DisplayObject* object) { return tookFirstTouch(object); });
     }
     isDown_ = true;
     target_ = chain_.empty() ? Watched<DisplayObject>() : chain_.front();
@@ -90,6 +103,7 @@ void TouchRouter::begin(QQuickItem* grabber, Duration stamp) {
     if (editor && editor != grabber && editor->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         editor->setFocus(false);
     announce(TouchPhase::Began);
+    return !isRest || (!under.empty() && !chain_.empty() && chain_.front() == under.front());
 }
 
 void TouchRouter::cancelLost(const QQuickItem* grabber) {

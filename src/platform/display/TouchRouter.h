@@ -10,11 +10,14 @@ namespace tendrel {
 class Stage;
 
 /// Tells the object under the finger, and its parents, what the finger does. A touch reaches only what was there when
-/// it began, and the rest of a double or triple tap reaches nothing that its first tap brought.
+/// it began, and the rest of a double or triple tap reaches only what its first touch reached, where that is still
+/// under the finger and has not acted since: neither what its first tap opened, slid in or uncovered, nor what has
+/// come under the finger since.
 class TouchRouter {
 public:
-    /// A touch that comes down within this of the last lift, by the pointer events' own clock, and within
-    /// `DOUBLE_TAP_SLOP` of where it lifted, is the rest of a double or triple tap, as phones count one.
+    /// A touch that comes down within this of the last lift of a tap, by the pointer events' own clock, and within
+    /// `DOUBLE_TAP_SLOP` of where it lifted, is the rest of a double or triple tap, as phones count one. A lift far
+    /// from where its touch came down ends a swipe, which begins no taps.
     static constexpr Duration DOUBLE_TAP_TIME = 300ms;
     /// In points: a finger that taps twice lands within a few millimetres of its first tap, while what a person means
     /// to tap on what has just appeared is a row or a button away.
@@ -26,11 +29,11 @@ public:
     void follow(QMouseEvent& event);
     /// Ends the touch, if there is one, without a tap.
     void cancel();
-    /// Ends the touch in progress, and keeps the rest of the taps in progress from the object and its children.
+    /// Ends the touch in progress, and keeps the rest of the taps in progress from the object and its children, also
+    /// where the first of them reached it.
     void settle(const DisplayObject& object);
-    /// From when on what is shown at that place, in stage points, takes a touch that comes down there; the past when
-    /// it takes one now.
-    Duration settledAt(QPointF place) const;
+    /// From when on a touch that comes down in the middle of the object reaches it; the past when one does now.
+    Duration settledAt(const DisplayObject& object) const;
 
 private:
     struct Lift {
@@ -41,9 +44,11 @@ private:
         Duration at;
     };
 
-    void begin(QQuickItem* grabber, Duration stamp);
+    /// Whether the item that Qt chose may keep the touch.
+    bool begin(QQuickItem* grabber, Duration stamp);
     bool continuesTaps(QPointF place, Duration stamp) const;
-    bool isSettling() const;
+    bool tookFirstTouch(const DisplayObject* object) const;
+    bool hasActed(const DisplayObject* object) const;
     void cancelLost(const QQuickItem* grabber);
     void announce(TouchPhase phase);
     void tell(DisplayObject* object, TouchPhase phase) const;
@@ -56,6 +61,8 @@ private:
     /// Innermost first.
     std::vector<Watched<DisplayObject>> chain_;
     std::optional<Lift> lastLift_;
+    /// What the first of the taps in progress reached, innermost first.
+    std::vector<Watched<DisplayObject>> firstChain_;
     /// What appeared, or acted, since the first of the taps in progress came down.
     std::vector<Watched<const DisplayObject>> settling_;
 };

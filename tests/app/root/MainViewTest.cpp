@@ -79,21 +79,25 @@ TEST_F(RootView, StepsBackThroughTheTestPages) {
 
 TEST_F(RootView, StepsBackByAButtonThatIsShownOnRequestAndObeysTheLock) {
     const int& steps = count(WorldConst::POP_SCREEN);
-    const QPointF onButton{20, 20};
+    // Taps of their own, not the rest of a double tap.
+    const auto tapButton = [this] {
+        device.advance(1s);
+        device.tapAt({20, 20});
+    };
     core.retrieveMediator<MainViewMediator>()->setBackButton(std::make_unique<Quad>(40, 40, Qt::red));
-    device.tapAt(onButton);
+    tapButton();
     EXPECT_EQ(steps, 0);
 
     core.sendNotification(WorldConst::SHOW_BACK);
-    device.tapAt(onButton);
+    tapButton();
     EXPECT_EQ(steps, 1);
 
     lockData(true);
-    device.tapAt(onButton);
+    tapButton();
     lockData(false);
     ASSERT_TRUE(takesInput());
     core.sendNotification(WorldConst::HIDE_BACK);
-    device.tapAt(onButton);
+    tapButton();
     EXPECT_EQ(steps, 1);
 }
 

@@ -160,9 +160,12 @@ TEST_F(LeaveList, ShowsTheDaysAroundTodayAndLoadsThemAgainOnAPull) {
     EXPECT_THAT(days(), ElementsAre("20250410"));
 
     parent.tap("请假").tap("backBtn").advance(1s);
+    // One press of the back key closes the question alone, and the next leaves.
     parent.tap("时间：20250425").back();
-    EXPECT_EQ(parent.screen(), "MainMenuScreen");
+    EXPECT_EQ(parent.screen(), "AskForLeaveListScreen");
     EXPECT_FALSE(parent.shows("撤销请假"));
+    parent.back();
+    EXPECT_EQ(parent.screen(), "MainMenuScreen");
 }
 
 TEST_F(LeaveList, SlidesARowOpenOnALongDragUntilSomethingElseIsTouched) {

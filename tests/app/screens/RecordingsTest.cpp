@@ -260,7 +260,7 @@ TEST_F(Recordings, TakeTheirOpenDrawerAndItsListenerWithThem) {
     open();
     tapFirstRow();
     ASSERT_TRUE(MyTools::drawers->openSide());
-    parent.back().advance(1s);
+    parent.open(Screens::MAIN_MENU).advance(1s);
     EXPECT_EQ(parent.screen(), "MainMenuScreen");
     EXPECT_FALSE(MyTools::drawers->openSide());
     EXPECT_TRUE(parent.speaker.last().stopped);

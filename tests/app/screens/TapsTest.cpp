@@ -1,4 +1,6 @@
+#include "app/screens/account/feed/NoticeVO.h"
 #include "app/screens/account/notices/NoticeItemRenderer.h"
+#include "components/lists/PullToRefreshNewList.h"
 #include "components/text/TendrelTextField.h"
 #include "platform/display/TouchRouter.h"
 #include "server/commands/Notices.h"
@@ -64,6 +66,31 @@ TEST_F(Taps, AFingerThatCameDownBeforeAScreenOpenedDoesNotReachIt) {
     parent.advance(TouchRouter::DOUBLE_TAP_TIME);
     parent.release().advance(1s);
     EXPECT_EQ(parent.screen(), "MainMenuScreen");
+}
+
+TEST_F(Taps, ADoubleTapOnAMenuRowOpensItsScreenAndNothingOnIt) {
+    parent.signIn();
+    for (const Duration gap : {60ms, 100ms, 160ms, 200ms, 280ms}) {
+        SCOPED_TRACE(gap.count());
+        parent.open(Screens::MAIN_MENU).advance(1s);
+        const QPointF row = placeOf("学习查询");
+        // A tap's lift takes a frame of its own.
+        parent.tapAt(row).advance(gap - parent.frameLength());
+        parent.tapAt(row).advance(1s);
+        EXPECT_EQ(parent.screen(), "ChartSelectorScreen");
+    }
+}
+
+TEST_F(Taps, ADoubleTapOpensTheEditModeOnceAndOnAnAlertsButtonDoesNotReachWhatTheAlertUncovers) {
+    server.state<standin::Notices>().give(School::ONLY_CHILD_ID, 20);
+    parent.signIn().openTab("notify");
+    tapOften(placeOf("编辑"), 2);
+    ASSERT_TRUE(parent.shows("item_del"));
+    parent.tap("通知1").tap("item_del").advance(500ms);
+    tapOften(placeOf("取消"), 2);
+    parent.advance(1s);
+    EXPECT_FALSE(parent.shows("是否删除已选信息？"));
+    EXPECT_THAT(parent.the<PullToRefreshNewList<SharedNotice>>().selectedIndices(), SizeIs(1));
 }
 
 /// A tap that opens something, and a person's next tap on what it opened, away from the first.

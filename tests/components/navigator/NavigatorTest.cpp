@@ -1,4 +1,5 @@
 #include "components/navigator/ScreenManagerMediator.h"
+#include "platform/controls/Button.h"
 #include "platform/messaging/Facade.h"
 #include "support/TestDevice.h"
 
@@ -44,6 +45,28 @@ constexpr auto A = ScreenClass::of<LetterScreen<'A'>>();
 constexpr auto B = ScreenClass::of<LetterScreen<'B'>>();
 constexpr auto WAITING = ScreenClass::of<LetterScreen<'W'>>();
 constexpr auto ALSO_WAITING = ScreenClass::of<LetterScreen<'V'>>();
+
+/// Asks for B as it is built, as a screen might that thinks itself not needed.
+struct HastyScreen final : AppBaseScreen {
+    static constexpr auto NAME = "Hasty";
+    HastyScreen() : AppBaseScreen(NAME) {}
+    void initialize() override {
+        switchTo(B);
+        events << NAME;
+    }
+};
+
+/// Its button goes back to B.
+struct BackButtonScreen final : AppBaseScreen {
+    static constexpr auto NAME = "WithBackButton";
+    BackButtonScreen() : AppBaseScreen(NAME) {}
+    void initialize() override {
+        add<Button>("back").triggered.connect(*this, [this] { stepBack([this] { switchTo(B); }); });
+    }
+};
+
+constexpr auto HASTY = ScreenClass::of<HastyScreen>();
+constexpr auto WITH_BACK_BUTTON = ScreenClass::of<BackButtonScreen>();
 
 struct Navigator : Test, TestDevice {
     Facade& core = Facade::core();
@@ -106,6 +129,27 @@ TEST_F(Navigator, TakesTheBackKeyToGiveUpAWaitingScreenAndLeavesThePersonWhereTh
     EXPECT_THAT(keysSeen, ElementsAre("0", QString::number(KeyEvent::BACK)));
     core.sendNotification(ANSWER, "ready");
     EXPECT_EQ(shown(), "A");
+}
+
+TEST_F(Navigator, RefusesASwitchThatAScreenAsksForWhileItIsBeingShown) {
+    open(A);
+    open(HASTY);
+    EXPECT_EQ(shown(), "Hasty");
+    EXPECT_FALSE(core.hasMediator("B"));
+    EXPECT_THAT(events, ElementsAre("A", "Hasty"));
+}
+
+TEST_F(Navigator, GivesUpAWaitingScreenOnTheBackButtonWithoutAlsoSteppingBack) {
+    open(WITH_BACK_BUTTON);
+    open(WAITING);
+    tap("back");
+    EXPECT_EQ(shown(), "WithBackButton");
+    EXPECT_FALSE(core.hasMediator("W"));
+
+    // With nothing to give up, the button goes back.
+    tap("back");
+    EXPECT_EQ(shown(), "B");
+    EXPECT_THAT(events, ElementsAre("W given up", "B"));
 }
 
 TEST_F(Navigator, ShowsAWaitingScreenOnlyOnItsOwnReport) {

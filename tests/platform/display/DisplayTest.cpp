@@ -47,6 +47,8 @@ TEST_F(Display, CountsATouchAsATapByItsRule) {
         onTap(
             row, each.rule, [&] { ++taps; }, [&](bool down) { pressed = down; });
 
+        // Not the rest of a double tap on the row before.
+        advance(1s);
         press(start);
         EXPECT_TRUE(pressed);
         moveTo(start + each.farthest).moveTo(start + each.end).release();

@@ -1,4 +1,5 @@
 #include "platform/controls/ScrollContainer.h"
+#include "platform/display/Owned.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Tap.h"
 #include "platform/display/TouchRouter.h"
@@ -64,6 +65,53 @@ TEST_F(Touches, ThatFollowATapWhereItLiftedAreTheRestOfADoubleTapAndOthersActAtO
     }
 }
 
+struct FirstTap {
+    const char* what;
+    /// What the tapped object does when it is tapped, with another that lies away from the finger.
+    std::function<void(Quad& tapped, Quad& aside)> does;
+    QStringList heard;
+};
+
+TEST_F(Touches, OfTheRestOfADoubleTapReachOnlyWhatTookItsFirstTouchWhileItIsStillThere) {
+    const FirstTap cases[] = {
+        {"stays where it was", {}, {"tapped", "tapped"}},
+        {"slides another in over itself", [](Quad&, Quad& aside) { aside.setY(0); }, {"tapped"}},
+        {"closes, and uncovers what lay beneath", [](Quad& tapped, Quad&) { tapped.dispose(); }, {"tapped"}},
+        {"goes, and another row comes under the finger",
+         [](Quad& tapped, Quad& aside) {
+             tapped.setY(300);
+             aside.setY(0);
+         },
+         {"tapped"}},
+    };
+    for (const FirstTap& first : cases) {
+        SCOPED_TRACE(first.what);
+        QStringList heard;
+        std::vector<Owned<Quad>> quads;
+        for (const char* name : {"beneath", "tapped", "aside"}) {
+            Quad& quad = stage().gpuRoot().add<Quad>(320, 100, Qt::green);
+            onTap(quad, TapRule::Inside, [&heard, name] { heard << name; });
+            quads.emplace_back(quad);
+        }
+        Quad& tapped = *quads[1];
+        Quad& aside = *quads[2];
+        aside.setY(400);
+        if (first.does)
+            onTap(tapped, TapRule::Inside, [&] { first.does(tapped, aside); });
+        advance(1s);
+        tapAt(onOld);
+        advance(100ms);
+        tapAt(onOld);
+        EXPECT_EQ(heard, first.heard);
+    }
+}
+
+TEST_F(Touches, ThatFollowASwipeWhereItLiftedReachWhatIsThere) {
+    drag(onFresh, onOld);
+    tapAt(onOld);
+    EXPECT_THAT(taps, ElementsAre("old"));
+}
+
 TEST_F(Touches, ThatMakeATripleTapAreAllKeptFromWhatItsFirstBrought) {
     tapAt(onFresh);
     stage().letSettle(fresh);
@@ -92,20 +140,28 @@ TEST_F(Touches, InProgressEndWithoutATapWhenSomethingAppears) {
 }
 
 TEST_F(Touches, ThatNothingMayTakeDoNotScrollAStockControlEither) {
-    auto& column = stage().gpuRoot().add<ScrollContainer>();
-    column.setPosition(0, 200);
-    column.setSize(320, 100);
-    column.content().add<Quad>(320, 1000, Qt::green);
-    advanceFrames(2);
-    tapAt(onFresh);
-    stage().letSettle(column);
-    advance(100ms);
-    drag(onFresh, onFresh - QPointF(0, 60));
-    EXPECT_EQ(column.scrollPosition(), 0);
+    for (const bool appears : {false, true}) {
+        SCOPED_TRACE(appears ? "a column that the tap brought" : "a column that acted on the tap");
+        advance(1s);
+        if (appears)
+            tapAt(onFresh);
+        Owned<ScrollContainer> column = stage().gpuRoot().add<ScrollContainer>();
+        column->setPosition(0, 200);
+        column->setSize(320, 100);
+        column->content().add<Quad>(320, 1000, Qt::green);
+        advanceFrames(2);
+        if (!appears) {
+            tapAt(onFresh);
+            stage().letSettle(*column);
+        }
+        advance(100ms);
+        drag(onFresh, onFresh - QPointF(0, 60));
+        EXPECT_EQ(column->scrollPosition(), 0);
 
-    advance(TouchRouter::DOUBLE_TAP_TIME);
-    drag(onFresh, onFresh - QPointF(0, 60));
-    EXPECT_GT(column.scrollPosition(), 20);
+        advance(TouchRouter::DOUBLE_TAP_TIME);
+        drag(onFresh, onFresh - QPointF(0, 60));
+        EXPECT_GT(column->scrollPosition(), 20);
+    }
 }
 
 } // namespace

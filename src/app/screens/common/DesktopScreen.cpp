@@ -27,7 +27,7 @@ Header& DesktopScreen::addHeader(const HeaderOptions& options) {
 void DesktopScreen::addBackButton(Header& header, Callback back) {
     auto& button = header.addAt<Button>(Header::Place::Left, Assets::getTendrelTexture("backBtn"));
     button.setHeight(header.height());
-    button.triggered.connect(*this, std::move(back));
+    button.triggered.connect(*this, [this, back = std::move(back)] { stepBack(back); });
 }
 
 void DesktopScreen::onBackKey(Callback back) {

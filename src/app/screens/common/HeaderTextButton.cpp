@@ -1,5 +1,6 @@
 #include "app/screens/common/HeaderTextButton.h"
 
+#include "platform/display/Stage.h"
 #include "platform/display/Tap.h"
 
 namespace tendrel {
@@ -17,8 +18,13 @@ HeaderTextButton::HeaderTextButton(const QString& text, const HeaderTextFrame& f
     label_.setSize(field.size());
     label_.setPosition(field.topLeft());
     setHitArea(field);
+    // As a button does, so that the rest of a double tap does not undo what the first opened.
     onTap(
-        *this, TapRule::Near, [this] { triggered.emit(); },
+        *this, TapRule::Near,
+        [this] {
+            stage().letSettle(*this);
+            triggered.emit();
+        },
         [this](bool pressed) { setAlpha(pressed ? PRESSED_ALPHA : 1); });
 }
 
