@@ -51,7 +51,10 @@ void forgetFamily() {
 } // namespace
 
 HomePageMediator::HomePageMediator() : ScreenBaseMediator(NAME) {
-    on(CoreConst::LOGIN_SETTING_COMPLETE, [this] { requestParameter(GET_API_KEY, "APP_API_KEY"); });
+    on(CoreConst::LOGIN_SETTING_COMPLETE, [this] {
+        isLoginSuspended_ = false;
+        requestParameter(GET_API_KEY, "APP_API_KEY");
+    });
     on(GET_API_KEY, [this](const Reply& reply) {
         if (reply.succeeded())
             TendrelConst::API_KEY = reply.text(1);
@@ -66,8 +69,14 @@ HomePageMediator::HomePageMediator() : ScreenBaseMediator(NAME) {
     on(CoreConst::UPDATE_COMPLETE, &HomePageMediator::identifyParent);
     on(QRY_USER_BY_TEL, &HomePageMediator::collectChild);
     on(WorldConst::SWITCH_FIRST_SCREEN, &HomePageMediator::openDesktop);
-    on(CoreConst::NETWORK_ERROR, &HomePageMediator::giveUpLogin);
-    on(CoreConst::LOGIN_UNSUCCESSFUL, &HomePageMediator::giveUpLogin);
+    // A network error is followed by the connection's word on whether it tries again.
+    on(CoreConst::LOGIN_UNSUCCESSFUL,
+       [this](const LoginUnsuccessful& login) { login.isTriedAgain ? awaitAnotherAttempt() : giveUpLogin(); });
+    on(CoreConst::NETWORK_DISABLE, [this] { isLoginSuspended_ = !isLeaving_; });
+    on(CoreConst::RELOGIN, [this] {
+        if (std::exchange(isLoginSuspended_, false) && form_)
+            form_->show(LoginForm::Progress::LoggingIn);
+    });
 }
 
 void HomePageMediator::onRegister() {
@@ -116,7 +125,7 @@ void HomePageMediator::normalInit() {
         form_->submitted.connect(*this, [this] { loginBtnHandle(); });
         AppLayoutUtils::uiLayer().disposeChildren();
     }
-    form_->setBusy(false);
+    form_->show(LoginForm::Progress::Ready);
     forgetFamily();
     ViewCache::forgetAll();
 }
@@ -128,13 +137,14 @@ void HomePageMediator::loginBtnHandle() {
     if (form_->number().size() != LoginForm::NUMBER_LENGTH)
         return sendNotification(CoreConst::TOAST, {"请输入11位号码，获取验证码"});
     tipReset_.cancel();
-    form_->setBusy(true);
+    form_->show(LoginForm::Progress::LoggingIn);
     sendLoginRequest(form_->number());
 }
 
 void HomePageMediator::sendLoginRequest(const QString& number) {
     const Deployment& server = runtime().deployment();
     attempt_.clear();
+    isLoginSuspended_ = false;
     sendNotification(CoreConst::CONFIG_IP_PORT, {server.host, server.port, server.networkId});
     MyTools::phoneNum = number.trimmed();
     Global::setUser(Global::fixUserName());
@@ -180,7 +190,7 @@ void HomePageMediator::collectChild(const Reply& reply) {
         MyTools::myChildList.push_back({.operId = row.text(1), .operCode = row.text(2), .realName = row.text(3)});
     sendNotification(WorldConst::STARTUP_APP);
     if (form_)
-        form_->setBusy(false);
+        form_->show(LoginForm::Progress::Ready);
 }
 
 void HomePageMediator::rejectNumber() {
@@ -188,6 +198,17 @@ void HomePageMediator::rejectNumber() {
     tipIndex_ = std::min(tipIndex_ + 1, ENTER_TIPS.size() - 1);
     tipReset_ = runtime().delayedCall(*this, TIP_RESET_DELAY, [this] { tipIndex_ = 0; });
     giveUpLogin();
+}
+
+void HomePageMediator::awaitAnotherAttempt() {
+    if (isLeaving_)
+        return;
+    // Behind the launch picture, a person would see nothing of the attempts.
+    if (!form_) {
+        setAutoLogin(false);
+        normalInit();
+    }
+    form_->show(LoginForm::Progress::Reconnecting);
 }
 
 void HomePageMediator::giveUpLogin() {

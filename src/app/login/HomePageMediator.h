@@ -34,6 +34,7 @@ private:
     void identifyParent();
     void collectChild(const Reply& reply);
     void rejectNumber();
+    void awaitAnotherAttempt();
     void giveUpLogin();
     void openDesktop();
 
@@ -43,6 +44,9 @@ private:
     std::size_t tipIndex_ = 0;
     Subscription tipReset_;
     bool isLeaving_ = false;
+    /// The connection has given up its attempts at the login that the page asked for, which it takes up again when
+    /// a person asks it to reconnect.
+    bool isLoginSuspended_ = false;
 };
 
 } // namespace tendrel

@@ -81,6 +81,8 @@ private:
     void lose();
     void keepOrEnd(std::optional<SendCommandVO> cutOff);
     void tryRelogin(Retry retry = Retry::AfterDelay);
+    /// Tells whoever waits for a login that has not succeeded whether the connection tries again.
+    void reportLoginEnd(bool isTriedAgain);
     void traceStep(const char* step, int number = 0) const;
 
     PackData& packData_;
