@@ -52,7 +52,7 @@ void forgetFamily() {
 
 HomePageMediator::HomePageMediator() : ScreenBaseMediator(NAME) {
     on(CoreConst::LOGIN_SETTING_COMPLETE, [this] {
-        isLoginSuspended_ = false;
+        login_ = Login::Answered;
         requestParameter(GET_API_KEY, "APP_API_KEY");
     });
     on(GET_API_KEY, [this](const Reply& reply) {
@@ -70,12 +70,20 @@ HomePageMediator::HomePageMediator() : ScreenBaseMediator(NAME) {
     on(QRY_USER_BY_TEL, &HomePageMediator::collectChild);
     on(WorldConst::SWITCH_FIRST_SCREEN, &HomePageMediator::openDesktop);
     // A network error is followed by the connection's word on whether it tries again.
-    on(CoreConst::LOGIN_UNSUCCESSFUL,
-       [this](const LoginUnsuccessful& login) { login.isTriedAgain ? awaitAnotherAttempt() : giveUpLogin(); });
-    on(CoreConst::NETWORK_DISABLE, [this] { isLoginSuspended_ = !isLeaving_; });
+    on(CoreConst::LOGIN_UNSUCCESSFUL, [this](const LoginUnsuccessful& login) {
+        // The connection may also be logging in again for requests of a desktop that has gone.
+        if (login_ == Login::None)
+            return;
+        if (login.isTriedAgain)
+            return awaitAnotherAttempt();
+        isLoginSuspended_ = login_ == Login::Awaited;
+        giveUpLogin();
+    });
     on(CoreConst::RELOGIN, [this] {
-        if (std::exchange(isLoginSuspended_, false) && form_)
+        if (std::exchange(isLoginSuspended_, false) && form_ && !isLeaving_) {
+            login_ = Login::Awaited;
             form_->show(LoginForm::Progress::LoggingIn);
+        }
     });
 }
 
@@ -144,6 +152,7 @@ void HomePageMediator::loginBtnHandle() {
 void HomePageMediator::sendLoginRequest(const QString& number) {
     const Deployment& server = runtime().deployment();
     attempt_.clear();
+    login_ = Login::Awaited;
     isLoginSuspended_ = false;
     sendNotification(CoreConst::CONFIG_IP_PORT, {server.host, server.port, server.networkId});
     MyTools::phoneNum = number.trimmed();
@@ -188,6 +197,7 @@ void HomePageMediator::collectChild(const Reply& reply) {
     MyTools::myChildList.clear();
     for (const Reply row : reply.rows())
         MyTools::myChildList.push_back({.operId = row.text(1), .operCode = row.text(2), .realName = row.text(3)});
+    login_ = Login::None;
     sendNotification(WorldConst::STARTUP_APP);
     if (form_)
         form_->show(LoginForm::Progress::Ready);
@@ -215,6 +225,7 @@ void HomePageMediator::giveUpLogin() {
     // The desktop already prepares with this family, and the link recovers by itself; only its dialog must be seen.
     if (isLeaving_)
         return sendNotification(TendrelConst::HIDE_STARTUP_LOADING);
+    login_ = Login::None;
     setAutoLogin(false);
     normalInit();
 }

@@ -44,8 +44,10 @@ private:
     std::size_t tipIndex_ = 0;
     Subscription tipReset_;
     bool isLeaving_ = false;
-    /// The connection has given up its attempts at the login that the page asked for, which it takes up again when
-    /// a person asks it to reconnect.
+    /// How far the page's own login has come. Until it is answered, the connection tries it again.
+    enum class Login { None, Awaited, Answered } login_ = Login::None;
+    /// The connection gave up its attempts at the page's login before it was answered, and takes it up again when a
+    /// person asks it to reconnect.
     bool isLoginSuspended_ = false;
 };
 

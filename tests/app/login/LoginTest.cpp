@@ -178,6 +178,16 @@ TEST_F(Login, SaysThatItConnectsUntilTheServerAnswersOrTheAttemptsAreUsedUp) {
     EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
 }
 
+TEST_F(Login, StaysReadyWhileTheConnectionLogsInAgainForTheDesktopThatWasLeft) {
+    parent.signIn();
+    server.failAlways(CmdStr::CHK_PASSWD, Fault::Silence);
+    server.closeConnections();
+    Facade::core().sendNotification(TendrelConst::SYS_LOG_OUT);
+    parent.advance(40s);
+    EXPECT_FALSE(parent.the<Button>().isDisabled());
+    EXPECT_FALSE(parent.shows("连不上服务器，正在重新连接…"));
+}
+
 TEST_F(Login, GivesTheButtonBackAfterALookupButStartsNoSecondLoginWhileTheDesktopPrepares) {
     server.hold(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
     parent.submitNumber(School::ONE_CHILD_PHONE).advance(1s);
