@@ -12,7 +12,6 @@ namespace tendrel {
 namespace {
 
 constexpr auto CONNECT_TIMEOUT = 10s;
-constexpr auto RECONNECT_STEP = 3s;
 
 /// Whether the login page waits for this login to report back.
 bool isAwaited(const LoginOptions& login) {

@@ -16,6 +16,8 @@ public:
     /// The name of a second connection, which nothing registers.
     static constexpr auto IM_NAME = "IMSocketProxy";
     static constexpr int RECONNECT_MAX_TIMES = 10;
+    /// The delay before each attempt grows by this.
+    static constexpr Duration RECONNECT_STEP = 3s;
 
     explicit SocketProxy(PackData& packData);
     /// The background core's.
