@@ -34,8 +34,9 @@ bool belongsToAnotherApp(const QString& package) {
 } // namespace
 
 bool canFinishInTime(qint64 received, qint64 total, Duration elapsed, Duration allowed) {
-    if (received >= total)
+    if (total > 0 && received >= total)
         return true;
+    // Also while the size is not yet known.
     if (elapsed >= allowed)
         return false;
     if (elapsed < DownloadBounds::WINDOW)

@@ -174,6 +174,9 @@ TEST(UpdatePace, IsJudgedByWhatCameSoFarAndNeverLastsBeyondItsTime) {
     };
     for (const auto& [received, elapsed, inTime] : cases)
         EXPECT_EQ(canFinishInTime(received, TOTAL, elapsed, 5min), inTime) << received << " in " << elapsed.count();
+    // An answer that has not yet said how large it is.
+    EXPECT_TRUE(canFinishInTime(0, 0, 299s, 5min));
+    EXPECT_FALSE(canFinishInTime(0, 0, 300s, 5min));
 }
 
 TEST_F(SelfUpdate, DeletesAPackageLongerThanItStatesAsSoonAsItRunsPast) {
