@@ -111,7 +111,8 @@ void HttpServer::read(QTcpSocket& socket) {
     const auto response = handler(request->path)(*request);
     socket.write(serialize(response));
     if (response.trickles)
-        trickles_.push_back({&socket, response.body.mid(response.cutAfter.value_or(response.body.size()))});
+        trickles_.push_back({&socket, response.body.mid(response.cutAfter.value_or(response.body.size())),
+                             std::max<qsizetype>(response.trickleSize, 1)});
     else if (!response.stalls)
         socket.disconnectFromHost();
 }
@@ -119,8 +120,9 @@ void HttpServer::read(QTcpSocket& socket) {
 int HttpServer::trickle() {
     std::erase_if(trickles_, [](const Trickle& each) { return !each.socket || each.rest.isEmpty(); });
     for (Trickle& each : trickles_) {
-        each.socket->write(each.rest.first(1));
-        each.rest.remove(0, 1);
+        const qsizetype size = std::min(each.size, each.rest.size());
+        each.socket->write(each.rest.first(size));
+        each.rest.remove(0, size);
     }
     return int(trickles_.size());
 }

@@ -35,10 +35,11 @@ struct WebResponse {
     QString contentType = "application/octet-stream";
     std::map<QString, QString> headers;
     /// Sends only so many bytes of the body, and then closes the connection or, with `stalls`, falls silent; with
-    /// `trickles` it sends one more byte at each `HttpServer::trickle`.
+    /// `trickles` it sends `trickleSize` more bytes at each `HttpServer::trickle`.
     std::optional<qsizetype> cutAfter;
     bool stalls = false;
     bool trickles = false;
+    qsizetype trickleSize = 1;
 
     static WebResponse page(const QString& html, int status = 200);
     static WebResponse notFound() { return page("<h1>404 Not Found</h1>", 404); }
@@ -62,7 +63,7 @@ public:
     Handler handler(const QString& path) const;
 
     const std::vector<WebRequest>& requests() const { return requests_; }
-    /// Sends the next byte of every answer that trickles, and tells how many answers still do.
+    /// Sends the next piece of every answer that trickles, and tells how many answers still do.
     int trickle();
 
 private:
@@ -74,6 +75,7 @@ private:
     struct Trickle {
         QPointer<QTcpSocket> socket;
         QByteArray rest;
+        qsizetype size = 1;
     };
     std::vector<Trickle> trickles_;
     std::unique_ptr<QTcpServer> listener_;

@@ -51,7 +51,10 @@ void forgetFamily() {
 } // namespace
 
 HomePageMediator::HomePageMediator() : ScreenBaseMediator(NAME) {
-    on(CoreConst::LOGIN_SETTING_COMPLETE, [this] { requestParameter(GET_API_KEY, "APP_API_KEY"); });
+    on(CoreConst::LOGIN_SETTING_COMPLETE, [this] {
+        login_ = Login::Answered;
+        requestParameter(GET_API_KEY, "APP_API_KEY");
+    });
     on(GET_API_KEY, [this](const Reply& reply) {
         if (reply.succeeded())
             TendrelConst::API_KEY = reply.text(1);
@@ -66,8 +69,22 @@ HomePageMediator::HomePageMediator() : ScreenBaseMediator(NAME) {
     on(CoreConst::UPDATE_COMPLETE, &HomePageMediator::identifyParent);
     on(QRY_USER_BY_TEL, &HomePageMediator::collectChild);
     on(WorldConst::SWITCH_FIRST_SCREEN, &HomePageMediator::openDesktop);
-    on(CoreConst::NETWORK_ERROR, &HomePageMediator::giveUpLogin);
-    on(CoreConst::LOGIN_UNSUCCESSFUL, &HomePageMediator::giveUpLogin);
+    // A network error is followed by the connection's word on whether it tries again.
+    on(CoreConst::LOGIN_UNSUCCESSFUL, [this](const LoginUnsuccessful& login) {
+        // The connection may also be logging in again for requests of a desktop that has gone.
+        if (login_ == Login::None)
+            return;
+        if (login.isTriedAgain)
+            return awaitAnotherAttempt();
+        isLoginSuspended_ = login_ == Login::Awaited;
+        giveUpLogin();
+    });
+    on(CoreConst::RELOGIN, [this] {
+        if (std::exchange(isLoginSuspended_, false) && form_ && !isLeaving_) {
+            login_ = Login::Awaited;
+            form_->show(LoginForm::Progress::LoggingIn);
+        }
+    });
 }
 
 void HomePageMediator::onRegister() {
@@ -116,7 +133,7 @@ void HomePageMediator::normalInit() {
         form_->submitted.connect(*this, [this] { loginBtnHandle(); });
         AppLayoutUtils::uiLayer().disposeChildren();
     }
-    form_->setBusy(false);
+    form_->show(LoginForm::Progress::Ready);
     forgetFamily();
     ViewCache::forgetAll();
 }
@@ -128,13 +145,15 @@ void HomePageMediator::loginBtnHandle() {
     if (form_->number().size() != LoginForm::NUMBER_LENGTH)
         return sendNotification(CoreConst::TOAST, {"请输入11位号码，获取验证码"});
     tipReset_.cancel();
-    form_->setBusy(true);
+    form_->show(LoginForm::Progress::LoggingIn);
     sendLoginRequest(form_->number());
 }
 
 void HomePageMediator::sendLoginRequest(const QString& number) {
     const Deployment& server = runtime().deployment();
     attempt_.clear();
+    login_ = Login::Awaited;
+    isLoginSuspended_ = false;
     sendNotification(CoreConst::CONFIG_IP_PORT, {server.host, server.port, server.networkId});
     MyTools::phoneNum = number.trimmed();
     Global::setUser(Global::fixUserName());
@@ -178,9 +197,10 @@ void HomePageMediator::collectChild(const Reply& reply) {
     MyTools::myChildList.clear();
     for (const Reply row : reply.rows())
         MyTools::myChildList.push_back({.operId = row.text(1), .operCode = row.text(2), .realName = row.text(3)});
+    login_ = Login::None;
     sendNotification(WorldConst::STARTUP_APP);
     if (form_)
-        form_->setBusy(false);
+        form_->show(LoginForm::Progress::Ready);
 }
 
 void HomePageMediator::rejectNumber() {
@@ -190,10 +210,22 @@ void HomePageMediator::rejectNumber() {
     giveUpLogin();
 }
 
+void HomePageMediator::awaitAnotherAttempt() {
+    if (isLeaving_)
+        return;
+    // Behind the launch picture, a person would see nothing of the attempts.
+    if (!form_) {
+        setAutoLogin(false);
+        normalInit();
+    }
+    form_->show(LoginForm::Progress::Reconnecting);
+}
+
 void HomePageMediator::giveUpLogin() {
     // The desktop already prepares with this family, and the link recovers by itself; only its dialog must be seen.
     if (isLeaving_)
         return sendNotification(TendrelConst::HIDE_STARTUP_LOADING);
+    login_ = Login::None;
     setAutoLogin(false);
     normalInit();
 }

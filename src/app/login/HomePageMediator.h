@@ -34,6 +34,7 @@ private:
     void identifyParent();
     void collectChild(const Reply& reply);
     void rejectNumber();
+    void awaitAnotherAttempt();
     void giveUpLogin();
     void openDesktop();
 
@@ -43,6 +44,11 @@ private:
     std::size_t tipIndex_ = 0;
     Subscription tipReset_;
     bool isLeaving_ = false;
+    /// How far the page's own login has come. Until it is answered, the connection tries it again.
+    enum class Login { None, Awaited, Answered } login_ = Login::None;
+    /// The connection gave up its attempts at the page's login before it was answered, and takes it up again when a
+    /// person asks it to reconnect.
+    bool isLoginSuspended_ = false;
 };
 
 } // namespace tendrel

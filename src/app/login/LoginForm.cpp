@@ -53,6 +53,7 @@ QString withoutCountryCode(const QString& digits, bool hasPlus) {
     }
     return digits;
 }
+constexpr double PROGRESS_SIZE = 14;
 
 } // namespace
 
@@ -115,9 +116,18 @@ LoginForm::LoginForm(const QString& savedNumber) {
     button_ = &add<Button>(Assets::getTendrelTexture("loginBtn"));
     button_->setPosition(CENTER - button_->width() / 2, spareBox.bottom() + 2 * BOX_GAP);
     button_->triggered.connect(*this, [this] { submitted.emit(); });
+    progress_ = &add<TendrelLabel>(PROGRESS_SIZE, Palette::MUTED_TEXT, Qt::AlignCenter);
+    progress_->setSize({Stage::WIDTH, 2 * PROGRESS_SIZE});
+    progress_->setY(button_->bottom() + BOX_GAP);
     // The update's progress bar appears where the button stands.
-    Facade::core().listen(*this, TendrelConst::UPDATE_LOADING_PRO, [this] { button_->setVisible(false); });
-    Facade::core().listen(*this, TendrelConst::LOADING_COMPLETE, [this] { button_->setVisible(true); });
+    Facade::core().listen(*this, TendrelConst::UPDATE_LOADING_PRO, [this] {
+        button_->setVisible(false);
+        progress_->setVisible(false);
+    });
+    Facade::core().listen(*this, TendrelConst::LOADING_COMPLETE, [this] {
+        button_->setVisible(true);
+        progress_->setVisible(true);
+    });
 
     phoneField_ = stage().overlay().add<TendrelTextField>(TextInputOptions{
         .size = 23, .maxChars = NUMBER_LENGTH, .takes = Takes::Digits, .reads = phoneNumberIn, .promptSize = 18});
@@ -129,6 +139,13 @@ LoginForm::LoginForm(const QString& savedNumber) {
         if (!button_->isDisabled())
             submitted.emit();
     });
+}
+
+void LoginForm::show(Progress progress) {
+    button_->setDisabled(progress != Progress::Ready);
+    progress_->setText(progress == Progress::LoggingIn      ? "正在登录…"
+                       : progress == Progress::Reconnecting ? "连不上服务器，正在重新连接…"
+                                                            : "");
 }
 
 } // namespace tendrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/text/TendrelLabel.h"
 #include "components/text/TendrelTextField.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Owned.h"
@@ -10,12 +11,13 @@ namespace tendrel {
 class LoginForm final : public Sprite {
 public:
     static constexpr int NUMBER_LENGTH = 11;
+    /// Until a login has its answer or the connection gives up, the form says so, and cannot be submitted.
+    enum class Progress { Ready, LoggingIn, Reconnecting };
 
     explicit LoginForm(const QString& savedNumber);
 
     QString number() const { return phoneField_->text(); }
-    /// While a login is on its way, the form cannot be submitted.
-    void setBusy(bool busy) { button_->setDisabled(busy); }
+    void show(Progress progress);
 
     Signal<> submitted;
 
@@ -24,6 +26,7 @@ private:
 
     Owned<TendrelTextField> phoneField_;
     Button* button_ = nullptr;
+    TendrelLabel* progress_ = nullptr;
 };
 
 /// The phone number at the start of a text, read as a phone's contacts read one: without what stands between its digits

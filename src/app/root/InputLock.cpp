@@ -1,7 +1,9 @@
 #include "app/root/InputLock.h"
 
 #include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
 #include "shared/state/Global.h"
+#include "shared/util/Patience.h"
 
 namespace tendrel {
 
@@ -26,10 +28,14 @@ void InputLock::apply(bool on) {
     if (std::exchange(on_, on) == on)
         return;
     release_.cancel();
-    if (on)
+    bound_.cancel();
+    if (on) {
+        // A screen that prepares over a failing link would otherwise keep the person out for as long as its requests.
+        bound_ = runtime().setTimeout(*this, Patience::INPUT_LOCK, [this] { apply(false); });
         touchableChanged.emit(false);
-    else
+    } else {
         release_ = stage().afterRender(*this, [this] { touchableChanged.emit(true); });
+    }
 }
 
 } // namespace tendrel

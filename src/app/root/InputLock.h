@@ -4,7 +4,8 @@
 
 namespace tendrel {
 
-/// Decides when the screens take no touches. Each of its sources is a flag, not a counter.
+/// Decides when the screens take no touches. Each of its sources is a flag, not a counter. However long a source holds
+/// it, the lock lets go after Patience::INPUT_LOCK, until a source takes it anew.
 class InputLock final : public virtual Owner {
 public:
     enum class Source { Assets, Data };
@@ -28,6 +29,7 @@ private:
     bool popUp_ = false;
     bool on_ = false;
     Subscription release_;
+    Subscription bound_;
 };
 
 } // namespace tendrel

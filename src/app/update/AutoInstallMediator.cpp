@@ -13,6 +13,7 @@
 #include "shared/names/TendrelConst.h"
 #include "shared/records/ToastVO.h"
 #include "shared/state/Global.h"
+#include "shared/util/Patience.h"
 
 namespace tendrel {
 namespace {
@@ -31,6 +32,18 @@ bool belongsToAnotherApp(const QString& package) {
 }
 
 } // namespace
+
+bool canFinishInTime(qint64 received, qint64 total, Duration elapsed, Duration allowed) {
+    if (total > 0 && received >= total)
+        return true;
+    // Also while the size is not yet known.
+    if (elapsed >= allowed)
+        return false;
+    if (elapsed < DownloadBounds::WINDOW)
+        return true;
+    // At the pace so far, the whole takes elapsed × total / received.
+    return double(elapsed.count()) * double(total) <= double(allowed.count()) * double(received);
+}
 
 AutoInstallMediator::AutoInstallMediator() : Mediator(NAME) {
     on(TendrelConst::APPLY_AND_INSTALL, &AutoInstallMediator::start);
@@ -80,10 +93,23 @@ void AutoInstallMediator::askPermission(Callback granted, int attempt) {
 }
 
 void AutoInstallMediator::download() {
-    if (package_.open(packagePath(), FileMode::Write))
-        download_.load({.url = Distribution::packageUrl()}, packagePath());
-    else
-        goOnWithLogin();
+    if (!package_.open(packagePath(), FileMode::Write))
+        return goOnWithLogin();
+    download_.load({.url = Distribution::packageUrl()}, packagePath());
+    watchTheClock();
+}
+
+void AutoInstallMediator::watchTheClock() {
+    // Input stays off while the package comes, so it must come in a time that a person bears, whatever the server.
+    started_ = runtime().elapsed();
+    runtime().setInterval(downloading_, DownloadBounds::WINDOW, [this] {
+        if (!isInTime())
+            fallBackToBrowser();
+    });
+}
+
+bool AutoInstallMediator::isInTime() const {
+    return canFinishInTime(package_.position(), expectedSize_, runtime().elapsed() - started_, Patience::INPUT_LOCK);
 }
 
 void AutoInstallMediator::expect(const HttpResponse& response) {
@@ -94,13 +120,16 @@ void AutoInstallMediator::expect(const HttpResponse& response) {
 }
 
 void AutoInstallMediator::store(const QByteArray& bytes) {
-    if (package_.write(bytes) && package_.position() <= expectedSize_)
-        sendNotification(TendrelConst::UPDATE_LOADING_PRO, double(package_.position()) / double(expectedSize_));
-    else
-        rejectPackage();
+    // The download itself ends a body that runs past its stated size.
+    if (!package_.write(bytes))
+        return rejectPackage();
+    if (!isInTime())
+        return fallBackToBrowser();
+    sendNotification(TendrelConst::UPDATE_LOADING_PRO, double(package_.position()) / double(expectedSize_));
 }
 
 void AutoInstallMediator::finishDownload() {
+    downloading_.clear();
     package_.close();
     if (fileSize(packagePath()) != expectedSize_ || belongsToAnotherApp(packagePath())) {
         rejectPackage();
@@ -135,6 +164,7 @@ void AutoInstallMediator::fallBackToBrowser() {
 }
 
 void AutoInstallMediator::discardPackage() {
+    downloading_.clear();
     download_.close();
     package_.close();
     removePath(packagePath());

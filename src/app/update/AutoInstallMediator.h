@@ -9,6 +9,10 @@
 
 namespace tendrel {
 
+/// Whether a package of `total` bytes, of which `received` have come in `elapsed`, will at that pace be whole within
+/// `allowed` of its start. A pace is judged once it has been measured over one window of the least rate.
+bool canFinishInTime(qint64 received, qint64 total, Duration elapsed, Duration allowed);
+
 /// Downloads the app's new package and hands it to the installer. When that fails, the login goes on.
 class AutoInstallMediator final : public Mediator {
 public:
@@ -25,6 +29,8 @@ private:
     void download();
     void expect(const HttpResponse& response);
     void store(const QByteArray& bytes);
+    void watchTheClock();
+    bool isInTime() const;
     void finishDownload();
     void install();
 
@@ -36,6 +42,9 @@ private:
     HttpDownload download_;
     FileStream package_;
     qint64 expectedSize_ = 0;
+    Duration started_{};
+    /// Lives as long as a download runs.
+    Scope downloading_;
     QColor colorBefore_;
 };
 

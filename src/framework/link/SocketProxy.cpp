@@ -13,7 +13,6 @@ namespace tendrel {
 namespace {
 
 constexpr auto CONNECT_TIMEOUT = 10s;
-constexpr auto RECONNECT_STEP = 3s;
 
 /// Whether the login page waits for this login to report back.
 bool isAwaited(const LoginOptions& login) {
@@ -86,11 +85,14 @@ void SocketProxy::loginAnswered() {
 
 void SocketProxy::loginRefused(const LoginVO& login, bool isForGood) {
     // The login page's own is asked again from there.
-    if (isAwaited({.type = login.type, .updateType = login.updateType}))
-        return loginAnswered();
+    if (isAwaited({.type = login.type, .updateType = login.updateType})) {
+        loginAnswered();
+        return reportLoginEnd(false);
+    }
     if (isForGood) {
         isSignedOut_ = true;
         currentReconnectTimes_ = 0;
+        reportLoginEnd(false);
         return failLastRequest();
     }
     // One of the attempts: the account is dropped, so the next is a first login.
@@ -274,6 +276,8 @@ void SocketProxy::closeHandle() {
     // The counter is 0 until a login has succeeded; until then, trying again is up to the login page.
     if (packData_.head.dwReqCnt != 0)
         tryRelogin();
+    else
+        reportLoginEnd(false);
 }
 
 void SocketProxy::errorHandle() {
@@ -291,6 +295,8 @@ void SocketProxy::errorHandle() {
     sendNotification(CoreConst::NETWORK_ERROR);
     if (packData_.head.dwReqCnt != 0)
         tryRelogin();
+    else
+        reportLoginEnd(false);
 }
 
 void SocketProxy::timeOutHandle() {
@@ -330,8 +336,6 @@ void SocketProxy::drop() {
 void SocketProxy::lose() {
     drop();
     isError_ = true;
-    if (!Global::hasLogin())
-        sendNotification(CoreConst::LOGIN_UNSUCCESSFUL);
     keepOrEnd(exchange_.takeUnfinished());
 }
 
@@ -355,15 +359,24 @@ void SocketProxy::tryRelogin(Retry retry) {
         sendNotification(CoreConst::TOAST, {"网络连接有问题"});
         currentReconnectTimes_ = 0;
         isError_ = wasLoginRejected_ = false;
+        reportLoginEnd(false);
         failLastRequest();
         sendNotification(CoreConst::NETWORK_DISABLE);
         return;
     }
+    // Told before the attempt, which may begin at once.
+    reportLoginEnd(true);
     traceStep("tryRelogin", ++currentReconnectTimes_);
     if (retry == Retry::AtOnce)
         reLogin();
     else
         relogin_ = runtime().delayedCall(*this, RECONNECT_STEP * currentReconnectTimes_, [this] { reLogin(); });
+}
+
+void SocketProxy::reportLoginEnd(bool isTriedAgain) {
+    // So that a login page can tell a login that is still on its way from one that has ended.
+    if (!Global::hasLogin())
+        sendNotification(CoreConst::LOGIN_UNSUCCESSFUL, {.isTriedAgain = isTriedAgain});
 }
 
 void SocketProxy::traceStep(const char* step, int number) const {

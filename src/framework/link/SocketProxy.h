@@ -18,6 +18,8 @@ public:
     /// The name of a second connection, which nothing registers.
     static constexpr auto IM_NAME = "IMSocketProxy";
     static constexpr int RECONNECT_MAX_TIMES = 10;
+    /// The delay before each attempt grows by this.
+    static constexpr Duration RECONNECT_STEP = 3s;
     /// Downloads whose chunk answers the link has given up in a row, each for trickling or being lost twice, after
     /// which it takes no download for a while: each of them held the link, and so would the next.
     static constexpr int MOST_DOWNLOADS_GIVEN_UP = 3;
@@ -96,6 +98,8 @@ private:
     void lose();
     void keepOrEnd(std::optional<SendCommandVO> cutOff);
     void tryRelogin(Retry retry = Retry::AfterDelay);
+    /// Tells whoever waits for a login that has not succeeded whether the connection tries again.
+    void reportLoginEnd(bool isTriedAgain);
     void traceStep(const char* step, int number = 0) const;
 
     PackData& packData_;

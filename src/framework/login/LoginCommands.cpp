@@ -114,7 +114,7 @@ void saveLoginData(const Reply& reply) {
 void LoginCommand::execute(const LoginVO& login) {
     if (login.userName.isEmpty() || login.password.isEmpty()) {
         sendNotification(CoreConst::TOAST, {login.userName.isEmpty() ? "用户名不能为空" : "用户名密码不能为空"});
-        sendNotification(CoreConst::LOGIN_UNSUCCESSFUL);
+        sendNotification(CoreConst::LOGIN_UNSUCCESSFUL, {});
         return;
     }
     selectAccount(login.userName);
@@ -194,9 +194,9 @@ void LoginErrorCommand::execute(const LoginVO& login) {
 }
 
 void LoginFailCommand::execute() {
+    // The connection says whether it tries again.
     Global::player = nullptr;
     Global::setHasLogin(false);
-    sendNotification(CoreConst::LOGIN_UNSUCCESSFUL);
 }
 
 } // namespace tendrel

@@ -25,6 +25,7 @@ struct LoadedFile;
 struct LocalFilesLoadCommandVO;
 struct LoginOptions;
 struct LoginSettingVO;
+struct LoginUnsuccessful;
 struct LoginVO;
 struct PlaySoundEffectVO;
 struct Player;

@@ -75,8 +75,8 @@ inline constexpr Topic<LoginSettingVO> LOGIN_SETTING{"LoginSettingCommand"};
 inline constexpr Topic<QString> LOGIN_SETTING_COMPLETE{"CoreLoginSettingComplete"};
 inline constexpr Topic<LoginVO> LOGIN_ERROR{"LoginError"};
 inline constexpr Topic<QString> LOGIN_FAIL{"CoreloginFail"};
-/// An attempt to log in has ended without success, for whatever reason. The connection may still try again.
-inline constexpr Topic<> LOGIN_UNSUCCESSFUL{"CoreloginUnsuccessful"};
+/// An attempt to log in has ended without success, for whatever reason, and whether the connection tries again.
+inline constexpr Topic<LoginUnsuccessful> LOGIN_UNSUCCESSFUL{"CoreloginUnsuccessful"};
 inline constexpr Topic<quint32> SET_OPERID{"CoresetOperid"};
 inline constexpr Topic<std::shared_ptr<Player>> UPDATE_PLAYER{"CoreupdatePlayer"};
 inline constexpr Topic<std::any> CHECK_VERSION_COMPLETE{"CorecheckVersionComplete"};

@@ -23,6 +23,11 @@ struct LoginOptions {
     QString updateType = "n"; ///< "n" ends with RELOGIN_COMPLETE, anything else with LOGIN_SETTING_COMPLETE.
 };
 
+/// A login that has not succeeded.
+struct LoginUnsuccessful {
+    bool isTriedAgain = false; ///< The connection tries again by itself, after its delay.
+};
+
 /// A reply that the server marked as failed.
 struct ReplyError {
     QString message;

@@ -181,6 +181,50 @@ INSTANTIATE_TEST_SUITE_P(
            [](Parent& parent) { parent.server.failNext(CmdStr::CHK_PASSWD, Fault::Close); },
            [](Parent& parent) { parent.server.failNext(TendrelCmdStr::QRY_USER_BY_TEL, Fault::OneByteError, 1); }));
 
+TEST_F(Login, SaysThatItConnectsUntilTheServerAnswersOrTheAttemptsAreUsedUp) {
+    const auto isReady = [this] { return !parent.the<Button>().isDisabled(); };
+    // A server that takes every connection and never answers.
+    server.failAlways(CmdStr::CHK_PASSWD, Fault::Silence);
+    parent.submitNumber(School::ONE_CHILD_PHONE);
+    EXPECT_TRUE(parent.shows("正在登录…"));
+    const Duration start = parent.elapsed();
+    parent.advance(31s);
+    EXPECT_THAT(parent.toasts(), Contains("发送超时"));
+    EXPECT_TRUE(parent.shows("连不上服务器，正在重新连接…"));
+    EXPECT_FALSE(isReady());
+    // A second tap starts nothing.
+    const int connections = server.connectionCount();
+    parent.tap("loginBtn").advance(1s);
+    EXPECT_EQ(server.connectionCount(), connections);
+
+    while (!parent.shows("网络连接出现问题！") && parent.elapsed() - start < 1h) {
+        EXPECT_FALSE(isReady());
+        parent.advance(1s);
+    }
+    // Eleven logins unanswered for 30 s each, and the ten delays before the attempts.
+    EXPECT_EQ(std::chrono::round<std::chrono::seconds>(parent.elapsed() - start), 11 * 30s + 165s);
+    EXPECT_TRUE(isReady());
+    EXPECT_FALSE(parent.shows("连不上服务器，正在重新连接…"));
+
+    // Asked to, the connection takes the login up again, and the form says so until it leads on.
+    parent.tap("重新连接").advance(1s);
+    EXPECT_TRUE(parent.shows("正在登录…"));
+    EXPECT_FALSE(isReady());
+    server.mend(CmdStr::CHK_PASSWD);
+    parent.advance(40s);
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+}
+
+TEST_F(Login, StaysReadyWhileTheConnectionLogsInAgainForTheDesktopThatWasLeft) {
+    parent.signIn();
+    server.failAlways(CmdStr::CHK_PASSWD, Fault::Silence);
+    server.closeConnections();
+    Facade::core().sendNotification(TendrelConst::SYS_LOG_OUT);
+    parent.advance(40s);
+    EXPECT_FALSE(parent.the<Button>().isDisabled());
+    EXPECT_FALSE(parent.shows("连不上服务器，正在重新连接…"));
+}
+
 TEST_F(Login, GivesTheButtonBackAfterALookupButStartsNoSecondLoginWhileTheDesktopPrepares) {
     server.hold(TendrelCmdStr::QRY_LATEST_PNEWS_TIME);
     parent.submitNumber(School::ONE_CHILD_PHONE).advance(1s);

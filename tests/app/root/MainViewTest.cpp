@@ -3,6 +3,7 @@
 #include "framework/switching/Placeholders.h"
 #include "framework/switching/PopUpCommandVO.h"
 #include "platform/display/Quad.h"
+#include "shared/util/Patience.h"
 #include "support/LaunchedApp.h"
 
 namespace tendrel {
@@ -37,6 +38,17 @@ TEST_F(RootView, LetsInputBackOneFrameAfterBothLocksAreOff) {
 TEST_F(RootView, StaysLockedWhenTheLockReturnsBeforeItsRelease) {
     lockData(true);
     lockData(false);
+    lockAssets(true);
+    EXPECT_FALSE(takesInput());
+}
+
+TEST_F(RootView, LetsInputBackAfterTheLongestHoldUntilALockIsTakenAgain) {
+    lockData(true);
+    device.advance(Patience::INPUT_LOCK - 1s);
+    EXPECT_FALSE(takesInput());
+    device.advance(1s);
+    EXPECT_TRUE(takesInput());
+
     lockAssets(true);
     EXPECT_FALSE(takesInput());
 }

@@ -1,3 +1,4 @@
+#include "app/update/AutoInstallMediator.h"
 #include "app/update/DownloadMark.h"
 #include "app/update/LoadingBarMediator.h"
 #include "components/extensions/OvuAllExtension.h"
@@ -6,6 +7,7 @@
 #include "platform/io/Files.h"
 #include "server/commands/Parameters.h"
 #include "server/commands/Releases.h"
+#include "shared/util/Patience.h"
 #include "support/Parent.h"
 #include "support/RecordingContext.h"
 
@@ -130,6 +132,61 @@ TEST_F(SelfUpdate, GoesOnWithTheLoginWhenThePackageTrickles) {
 
     parent.advance(1ms);
     EXPECT_THAT(parent.openedUrls, ElementsAre(downloadPage));
+    expectLoginToGoOn();
+}
+
+TEST_F(SelfUpdate, GivesUpAPackageThatItsPaceCannotBringWhileAPersonWaits) {
+    // Just above the least rate, as a slow or lying server sends it: the whole would take about half an hour.
+    constexpr qsizetype PIECE = 17'000;
+    constexpr Duration PAUSE = 25s;
+    answerWith({.body = QByteArray(1'000'000, 'x'), .cutAfter = 1'024, .trickles = true, .trickleSize = PIECE});
+    startUpdate();
+    ASSERT_TRUE(parent.waitUntil([&] { return fileSize(package) == 1'024; }));
+    const Duration start = parent.elapsed();
+    // Until a window has gone by, the pace is not yet known.
+    parent.advance(PAUSE);
+    server.http().trickle();
+    ASSERT_TRUE(parent.waitUntil([&] { return fileSize(package) == 1'024 + PIECE; }));
+    EXPECT_THAT(parent.openedUrls, IsEmpty());
+
+    parent.advance(PAUSE);
+    server.http().trickle();
+    ASSERT_TRUE(parent.waitUntil([&] { return !parent.openedUrls.isEmpty(); }));
+    EXPECT_LT(parent.elapsed() - start, Patience::INPUT_LOCK);
+    EXPECT_THAT(parent.openedUrls, ElementsAre(downloadPage));
+    expectLoginToGoOn();
+}
+
+TEST(UpdatePace, IsJudgedByWhatCameSoFarAndNeverLastsBeyondItsTime) {
+    constexpr qint64 TOTAL = 1'000'000;
+    const struct {
+        qint64 received;
+        Duration elapsed;
+        bool inTime;
+    } cases[] = {
+        {1, 29s, true},         // too soon to judge
+        {100'000, 30s, true},   // whole at 300 s
+        {99'999, 30s, false},   // a little later
+        {0, 1min, false},       // nothing has come
+        {999'999, 299s, true},  // nearly there
+        {999'999, 300s, false}, // out of time
+        {TOTAL, 10min, true},   // whole, whenever
+    };
+    for (const auto& [received, elapsed, inTime] : cases)
+        EXPECT_EQ(canFinishInTime(received, TOTAL, elapsed, 5min), inTime) << received << " in " << elapsed.count();
+    // An answer that has not yet said how large it is.
+    EXPECT_TRUE(canFinishInTime(0, 0, 299s, 5min));
+    EXPECT_FALSE(canFinishInTime(0, 0, 300s, 5min));
+}
+
+TEST_F(SelfUpdate, DeletesAPackageLongerThanItStatesAsSoonAsItRunsPast) {
+    // The body keeps coming, so only its stated size can end it before the connection falls silent.
+    const QByteArray pieces = "7d0\r\n" + QByteArray(2'000, 'x') + "\r\n";
+    answerWith(
+        {.body = pieces, .headers = {{"Transfer-Encoding", "chunked"}, {"Content-Length", "1000"}}, .stalls = true});
+    startUpdate();
+    ASSERT_TRUE(parent.waitUntil([&] { return parent.toasts().contains("下载安装包出错"); }));
+    EXPECT_THAT(parent.openedUrls, IsEmpty());
     expectLoginToGoOn();
 }
 

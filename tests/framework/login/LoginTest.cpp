@@ -29,7 +29,15 @@ struct Login : Test, TestLink {
 
     const int& completions = count(CoreConst::LOGIN_SETTING_COMPLETE);
     const int& relogins = count(CoreConst::RELOGIN_COMPLETE);
-    const int& failures = count(CoreConst::LOGIN_UNSUCCESSFUL);
+    /// "again" or "over", for each login that did not succeed, as the connection told whoever waits for it.
+    QStringList ends() const {
+        QStringList told;
+        for (const LoginUnsuccessful& login : unsuccessful)
+            told.append(login.isTriedAgain ? "again" : "over");
+        return told;
+    }
+
+    const std::vector<LoginUnsuccessful>& unsuccessful = record(CoreConst::LOGIN_UNSUCCESSFUL);
 };
 
 TEST_F(Login, IsAFirstOneAtTheStartAndARepeatOneAfterThat) {
@@ -43,7 +51,7 @@ TEST_F(Login, IsAFirstOneAtTheStartAndARepeatOneAfterThat) {
     startLogin();
     EXPECT_EQ(completions, 2);
     EXPECT_THAT(logins(), ElementsAre("first", "repeat", "repeat"));
-    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(unsuccessful, IsEmpty());
     EXPECT_THAT(PlayerDAO().getFileUserName(), IsEmpty());
 }
 
@@ -57,7 +65,7 @@ TEST_F(Login, IsJudgedByTheEndOfItsAnswerThoughRowsComeBeforeIt) {
     startLogin();
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(logins(), ElementsAre("first"));
-    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(unsuccessful, IsEmpty());
 }
 
 TEST_F(Login, WhoseAnswerPausesForABatchRunsOutAndIsTriedAgain) {
@@ -133,7 +141,7 @@ TEST_F(Login, ReportsEveryWayInWhichItFails) {
         device.settings() = server.deployment();
         mishap();
         startLogin();
-        EXPECT_EQ(failures, ++expected);
+        EXPECT_EQ(ends().count("over"), ++expected);
         EXPECT_TRUE(device.isIdle());
     }
     EXPECT_EQ(completions, 0);
@@ -146,7 +154,8 @@ TEST_F(Login, StillReportsToThePageWhenItHadToBeRepeated) {
         server.failNext(CmdStr::CHK_PASSWD, fault);
     startLogin();
     device.advance(1min);
-    EXPECT_EQ(failures, 2);
+    // The page hears that the attempts go on, and never that the login has ended.
+    EXPECT_THAT(ends(), ElementsAre("again", "again"));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(relogins, 0);
 }
@@ -162,6 +171,7 @@ TEST_F(Login, ThatIsAlwaysRejectedIsRetriedOnceAtOnceAndThenTenTimesWithDelays) 
     }
     EXPECT_EQ(server.connectionCount(), 12);
     EXPECT_EQ(surrenders, 1);
+    EXPECT_EQ(ends(), QStringList(10, "again") << "over");
     EXPECT_TRUE(device.isIdle());
 }
 

@@ -1,3 +1,4 @@
+#include "framework/switching/AppLayoutUtils.h"
 #include "journeys/walk/Recovery.h"
 #include "journeys/walk/Texts.h"
 #include "journeys/walk/Walker.h"
@@ -5,6 +6,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "platform/io/Xml.h"
+#include "shared/util/Patience.h"
 
 #include <QProcess>
 
@@ -49,6 +51,12 @@ QStringList strayFiles(const Directories& roots) {
     return stray;
 }
 
+/// Whether the screens take touches, as far as the app decides it: neither an input lock nor the update's bar holds
+/// them.
+bool takesTouches() {
+    return stage().gpuRoot().isTouchable() && AppLayoutUtils::gpuLayer().isTouchable();
+}
+
 void walk(quint32 seed, Walker::Server server, const char* test) {
     std::cout << "To replay this walk: " << SEED_VARIABLE << '=' << seed << " journeys-tests --gtest_filter='*" << test
               << "*'" << std::endl;
@@ -60,8 +68,20 @@ void walk(quint32 seed, Walker::Server server, const char* test) {
     QDir::setCurrent(QFileInfo(roots.storage).path());
 
     bool hasEnded = false;
+    // When input was last seen on, between two steps, and how long the next step was: a lock began within it.
+    Duration lastFree = parent.elapsed();
+    Duration stepAfterFree{};
     for (int step = 0; step < stepCount() && !hasEnded; ++step) {
+        const Duration stepStart = parent.elapsed();
         walker.step();
+        if (takesTouches()) {
+            lastFree = parent.elapsed();
+        } else {
+            if (lastFree == stepStart)
+                stepAfterFree = parent.elapsed() - stepStart;
+            // Nothing switches input off for longer than a person bears.
+            ASSERT_LE(parent.elapsed() - lastFree - stepAfterFree, Patience::INPUT_LOCK) << "Input stays off";
+        }
         // Nothing that the server sends, or a person does, ends the app with an error.
         ASSERT_THAT(parent.takeUncaughtErrors(), IsEmpty());
         hasEnded = parent.exited;

@@ -1,10 +1,13 @@
 #include "journeys/walk/Recovery.h"
 
 #include "app/state/MyTools.h"
+#include "framework/link/Exchange.h"
+#include "framework/link/SocketProxy.h"
 #include "journeys/walk/Sight.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
 #include "shared/state/Global.h"
+#include "shared/util/Patience.h"
 
 #include <QRegularExpression>
 
@@ -17,8 +20,12 @@ constexpr int MOST_MOVES = 40;
 constexpr int MOST_LOGINS = 3;
 /// Long enough for a request that was lost to time out.
 constexpr Duration PATIENCE = 35s;
-/// Long enough for a few requests to be lost, sent again and lost again.
-constexpr Duration LONGEST_FAILURE = 4min;
+/// What the app needs to find that its connection is lost and to log in again: the wait for an answer that does not
+/// come, and the delay before its first attempt.
+constexpr Duration LOGGING_IN_AGAIN = Exchange::ANSWER_TIMEOUT + SocketProxy::RECONNECT_STEP;
+/// Once the server answers again, a screen that a person opens shows its data within this, however the server
+/// behaved before: a bound that the app set by the protocol rather than by the person fails the walk.
+constexpr Duration PERSON_BEARS = Patience::SCREEN + LOGGING_IN_AGAIN;
 /// Requests of screens and logins that have gone still go out, and each may be lost twice.
 constexpr Duration LONGEST_BACKLOG = 30min;
 
@@ -80,8 +87,8 @@ bool isLoggingIn(Parent& parent) {
     return button && button->isDisabled() && !popUp(parent);
 }
 
-/// Whether it comes true before the requests that the server breaks every time would have been given up.
-bool waitUntil(Parent& parent, const std::function<bool()>& isDone, Duration longest = LONGEST_FAILURE) {
+/// Whether it comes true within the time that a person waits for a screen.
+bool waitUntil(Parent& parent, const std::function<bool()>& isDone, Duration longest = PERSON_BEARS) {
     for (Duration waited = 0s; waited < longest; waited += 1s) {
         if (isDone())
             return true;
@@ -134,9 +141,13 @@ AssertionResult comesBackToALoadedScreen(Parent& parent, const QString& broken) 
         if (const auto found = findTheLoginForm(parent); !found)
             return found;
         parent.submitNumber(School::ONE_CHILD_PHONE);
-        waitUntil(
-            parent, [&] { return !parent.screen().isEmpty() || (offersLogin(parent) && !Global::isBusy); },
-            LONGEST_BACKLOG);
+        const auto hasEnded = [&] { return !parent.screen().isEmpty() || (offersLogin(parent) && !Global::isBusy); };
+        if (waitUntil(parent, hasEnded))
+            continue;
+        if (!needsBroken())
+            return stuck(parent, "The login takes longer than a person bears");
+        // A command that the way in needs, and that always fails, costs the login each of its bounds in turn.
+        waitUntil(parent, hasEnded, LONGEST_BACKLOG);
     }
     // The dialog with which the link gives up its attempts waits for a person to choose.
     const auto reconnectIfOffered = [&] {

@@ -1,5 +1,7 @@
 #include "journeys/walk/Saboteur.h"
 
+#include "framework/link/Exchange.h"
+#include "framework/transfer/DownloadBounds.h"
 #include "journeys/walk/Texts.h"
 #include "platform/runtime/Runtime.h"
 #include "server/commands/Logins.h"
@@ -37,6 +39,9 @@ static_assert(LASTING_FAULTS.front().fault == Fault::Silence && LASTING_FAULTS.b
 
 /// Within the app's wait between two rows, so that a trickle goes on until the app's bound ends it.
 constexpr Duration TRICKLE_STEP = 10s;
+static_assert(TRICKLE_STEP < Exchange::ROW_TIMEOUT);
+/// The update's package comes just above the least rate, with room for one piece that arrives late in each window.
+constexpr qsizetype PACKAGE_PIECE = DownloadBounds::LEAST_BYTES / (DownloadBounds::WINDOW / TRICKLE_STEP - 1) * 11 / 10;
 /// A build beyond any app's, so that the app fetches its update, whose package then trickles.
 constexpr auto NEWER_BUILD = "9999";
 /// How the server turns down a login now and then; "M10" would end the app by design.
@@ -48,8 +53,11 @@ constexpr Duration OVERSTATED_PACE = 500ms;
 /// The share of recordings whose size is overstated while the server misbehaves: a walk fetches only a few.
 constexpr int OVERSTATED_SHARE = 40;
 
-/// The longest is beyond the app's patience.
-constexpr std::array<Duration, 6> DELAYS{20ms, 200ms, 700ms, 1500ms, 4s, 40s};
+/// One ends just before the app would give up its answer, and the longest is beyond the app's patience.
+constexpr std::array<Duration, 7> DELAYS{20ms, 200ms, 700ms, 1500ms, 4s, Exchange::ANSWER_TIMEOUT - 1s, 40s};
+/// The share of walks in which every download trickles as slowly as its bounds allow, so that each of a chain of them
+/// fails as late as it can.
+constexpr int LATE_DOWNLOADS_SHARE = 50;
 
 /// Only a packet's last field can be longer.
 constexpr int LONGEST_INNER_FIELD = 255;
@@ -60,6 +68,8 @@ Saboteur::Saboteur(StandInServer& server, Dice dice, int percent, std::function<
     : server_(server), dice_(dice), percent_(percent), note_(std::move(note)) {
     server_.onRequest = [this](const standin::Request& request) { receive(request); };
     server_.state<standin::Releases>().trickles = true;
+    server_.state<standin::Releases>().trickleSize = PACKAGE_PIECE;
+    hasLateDownloads_ = percent_ > 0 && dice_.percent(LATE_DOWNLOADS_SHARE);
     trickle_ = runtime().setInterval(*this, TRICKLE_STEP, [this] {
         server_.trickle();
         server_.http().trickle();
@@ -78,6 +88,7 @@ void Saboteur::cutOff(Duration time) {
 
 void Saboteur::relent() {
     percent_ = 0;
+    hasLateDownloads_ = false;
     server_.state<standin::Logins>().stopRefusing();
     server_.listen();
     for (const QString& command : watched_)
@@ -110,8 +121,24 @@ void Saboteur::watch(const QString& command) {
         // A recording that is said to be far larger than it is comes truly, chunk by chunk, for as long as it is asked.
         if (isOverstated(request))
             return answer;
+        if (hasLateDownloads_ && isDownload(request))
+            return failLate(answer);
         return dice_.percent(percent_) ? spoil(answer) : answer;
     });
+}
+
+bool Saboteur::isDownload(const standin::Request& request) {
+    static const QStringList DOWNLOADS{CmdStr::DOWN_HOST_FILE, CmdStr::DOWN_USER_FILE,
+                                       CmdStr::DOWN_PER_DATA_FILE_FROM_HOST};
+    return DOWNLOADS.contains(request.command());
+}
+
+Answer Saboteur::failLate(Answer answer) {
+    // Each chunk comes at the trickle's pace, above the least rate, and the answer never ends.
+    note_("gets its chunks as a trickle without end");
+    answer.fault = Fault::Trickles;
+    answer.faultAfterRows = 0;
+    return answer;
 }
 
 bool Saboteur::isVersionCheck(const standin::Request& request) {

@@ -9,7 +9,9 @@
 namespace tendrel::walk {
 
 /// Makes the stand-in delay, split, drop and refuse its answers and logins, fill them with absurd fields, offer updates
-/// whose package trickles, and overstate the size of recordings.
+/// whose package trickles, overstate the size of recordings, and trickle every download. Where it can, it stays just
+/// inside the app's bounds: a package just above the least rate, an answer that comes just before its deadline, a
+/// chain of downloads that each fail only at their bound.
 class Saboteur final : public virtual Owner {
 public:
     /// It spoils about `percent` of the answers, and tells `note` of each request and what becomes of it.
@@ -33,6 +35,8 @@ private:
     void refuseLoginsNow(const standin::Request& login);
     void delay(const QString& command);
     static bool isVersionCheck(const standin::Request& request);
+    static bool isDownload(const standin::Request& request);
+    standin::Answer failLate(standin::Answer answer);
     standin::Answer offerUpdate();
     /// Now and then the server says that the recording is far larger than it is, and then serves it without end.
     void overstateIfChosen(const QString& recording);
@@ -48,6 +52,7 @@ private:
     std::set<QString> watched_;
     std::set<QString> overstated_;
     int commandsUntilBroken_ = 0;
+    bool hasLateDownloads_ = false;
     QString broken_;
     Subscription outage_;
     Subscription trickle_;

@@ -1,4 +1,5 @@
 #include "gallery/Scene.h"
+#include "shared/names/CmdStr.h"
 #include "shared/records/Reply.h"
 #include "support/Parent.h"
 
@@ -63,11 +64,18 @@ void padPassword(const Camera& camera) {
     camera.shoot(parent, "not-known");
 }
 
-const Scenes scenes{{"login", login},
-                    {"startup-log", startupLog},
-                    {"launch", launch},
-                    {"fatal-error", fatalError},
-                    {"pad-password", padPassword}};
+/// A server that takes the connection and never answers the login.
+void connecting(const Camera& camera) {
+    Parent parent;
+    parent.server.failAlways(CmdStr::CHK_PASSWD, Fault::Silence);
+    parent.submitNumber(School::ONE_CHILD_PHONE).advance(750ms);
+    camera.shoot(parent);
+    parent.advance(40s);
+    camera.shoot(parent, "again");
+}
+
+const Scenes scenes{{"login", login},   {"login-connecting", connecting}, {"startup-log", startupLog},
+                    {"launch", launch}, {"fatal-error", fatalError},      {"pad-password", padPassword}};
 
 } // namespace
 } // namespace tendrel::gallery

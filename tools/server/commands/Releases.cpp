@@ -17,6 +17,7 @@ WebResponse package(StandInServer& server) {
     if (releases.trickles) {
         response.cutAfter = TRICKLE_START;
         response.trickles = true;
+        response.trickleSize = releases.trickleSize;
     }
     return response;
 }

@@ -10,8 +10,9 @@ struct Releases {
 
     /// Large enough to arrive in several pieces. No phone would install it.
     QByteArray package = QByteArray("Tendrel demo package\n").repeated(20'000);
-    /// Its size is stated, 1 KiB of it goes out at once, and then a byte at each `HttpServer::trickle`.
+    /// Its size is stated, 1 KiB of it goes out at once, and then `trickleSize` bytes at each `HttpServer::trickle`.
     bool trickles = false;
+    qsizetype trickleSize = 1;
 };
 
 } // namespace tendrel::standin
