@@ -7,11 +7,11 @@
 namespace tendrel {
 
 /// A download's temp file, which takes each chunk at the offset that the server states. Chunks that follow one another
-/// are gathered and written as one: the file system takes a few large writes far faster than many of 16 KB, and from
-/// 256 KiB on hardly faster than one of 1 MiB.
+/// are gathered and written as one: the file system takes a few large writes far faster than many of 16 KB. How long
+/// they may wait is its owner's to bound, so that a run that is killed keeps what came.
 class ChunkFile {
 public:
-    static constexpr qsizetype GATHERED_MAX = 256 << 10;
+    static constexpr qsizetype GATHERED_MAX = 1 << 20;
 
     ~ChunkFile() { close(); }
 
