@@ -1,5 +1,6 @@
 #include "framework/settings/ConfigProxy.h"
 
+#include "framework/settings/SettingsFile.h"
 #include "platform/io/Files.h"
 #include "shared/state/Global.h"
 #include "shared/stores/UserSection.h"
@@ -80,7 +81,7 @@ void ConfigProxy::edit(const std::function<void(XmlElement&)>& change) const {
     XmlElement config = before;
     change(config);
     if (config != before)
-        writeFile(path_, config.toText().toUtf8());
+        writeSettings(*this, path_, config.toText().toUtf8());
 }
 
 } // namespace tendrel

@@ -1,5 +1,6 @@
 #include "framework/settings/TendrelConfigProxy.h"
 
+#include "framework/settings/SettingsFile.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
 #include "shared/state/Global.h"
@@ -60,7 +61,7 @@ void TendrelConfigProxy::onRegister() {
 }
 
 void TendrelConfigProxy::save() const {
-    writeFile(settingsPath(), toGbk(Json{entries_}.serialize(Json::Layout::Indented)));
+    writeSettings(*this, settingsPath(), toGbk(Json{entries_}.serialize(Json::Layout::Indented)));
 }
 
 } // namespace tendrel

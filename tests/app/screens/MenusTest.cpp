@@ -4,10 +4,12 @@
 #include "app/state/MyTools.h"
 #include "components/navigator/AppBaseScreen.h"
 #include "framework/assets/Assets.h"
+#include "framework/settings/SettingsFile.h"
 #include "platform/controls/List.h"
 #include "platform/display/MovieClip.h"
 #include "shared/names/CoreConst.h"
 #include "shared/names/TendrelConst.h"
+#include "support/FullDisk.h"
 #include "support/Parent.h"
 
 namespace tendrel {
@@ -196,6 +198,15 @@ TEST_F(MainMenu, OffersAnOnlyChildsParentNothingButToLogOut) {
     parent.tap("退出登录").advance(1s);
     EXPECT_TRUE(parent.shows("loginBtn"));
     EXPECT_EQ(appSettings().getValue("autoLogin"), "0");
+}
+
+TEST_F(MainMenu, SaysWhenALogoutCannotBeKeptBecauseTheDiskIsFull) {
+    {
+        const FullDisk full(0);
+        parent.tap("退出登录").advance(1s);
+    }
+    EXPECT_TRUE(parent.shows("loginBtn"));
+    EXPECT_THAT(parent.toasts(), Contains(SETTINGS_NOT_SAVED));
 }
 
 TEST_F(MainMenu, LeadsThroughTheStudyMenuToEveryReport) {
