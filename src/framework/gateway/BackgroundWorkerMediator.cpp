@@ -89,10 +89,17 @@ void BackgroundWorkerMediator::handleName(std::string_view name, Handler handler
 }
 
 void BackgroundWorkerMediator::traceHandling(std::string_view name, const std::function<bool()>& handler) {
-    const auto word = [](bool flag) { return flag ? "true" : "false"; };
-    trace(QString("handle") + word(Global::isBeating) + word(Global::isBusy) + QString::fromUtf8(name), NAME);
+    // Twice for each notification that the gateway handles, a download's chunk requests among them: the line is put
+    // together in one piece of memory, and the fixed texts are made only once.
+    constexpr qsizetype TRACED_NAME = 64;
+    static const QString mark = NAME, handled = "handleNotification e";
+    const auto word = [](bool flag) { return QLatin1StringView(flag ? "true" : "false"); };
+    QString line;
+    line.reserve(TRACED_NAME);
+    line.append(QLatin1StringView("handle")).append(word(Global::isBeating)).append(word(Global::isBusy));
+    trace(line.append(QString::fromUtf8(name)), mark);
     if (handler())
-        trace("handleNotification e", NAME);
+        trace(handled, mark);
 }
 
 void BackgroundWorkerMediator::carryDown(const Notification& notification) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tendrel {
 namespace {
@@ -48,8 +49,10 @@ Mask::Mask(RandomKeyData key, quint32 sector) {
 }
 
 void Mask::apply(QByteArrayView from, char* to, qsizetype offset) const {
-    // Every byte of a download passes through here, 64 to a step in vector registers, which every target has.
+    // Every byte of a download passes through here, 128 to a step in vector registers, which every target has: the
+    // loop's own count and jump are then a fifth of its instructions, where at 64 to a step they were a quarter.
     using Lanes = quint64 __attribute__((vector_size(16)));
+    constexpr std::size_t STEP = 8 * sizeof(Lanes);
     const char* const turned = keyTwice_.data() + std::size_t(offset) % KEY_LENGTH;
     quint64 key = 0;
     std::memcpy(&key, turned, sizeof key);
@@ -64,12 +67,11 @@ void Mask::apply(QByteArrayView from, char* to, qsizetype offset) const {
         lanes ^= keys;
         std::memcpy(to + at, &lanes, sizeof lanes);
     };
-    for (; i + 4 * sizeof(Lanes) <= size; i += 4 * sizeof(Lanes)) {
-        flip(i);
-        flip(i + sizeof(Lanes));
-        flip(i + 2 * sizeof(Lanes));
-        flip(i + 3 * sizeof(Lanes));
-    }
+    const auto flipStep = [&]<std::size_t... lane>(std::index_sequence<lane...>) {
+        (flip(i + lane * sizeof(Lanes)), ...);
+    };
+    for (; i + STEP <= size; i += STEP)
+        flipStep(std::make_index_sequence<STEP / sizeof(Lanes)>());
     for (; i + sizeof key <= size; i += sizeof key) {
         quint64 word = 0;
         std::memcpy(&word, source + i, sizeof word);

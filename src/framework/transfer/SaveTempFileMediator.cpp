@@ -128,7 +128,7 @@ void SaveTempFileMediator::refuse(const QString& reason) {
     cancel = true;
 }
 
-void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO temp) {
+void SaveTempFileMediator::endExchange(const Reply& end, SaveTempFileVO& temp) {
     auto& download = temp.remoteFileLoadVO;
     writeFailed_ = false;
     if (std::exchange(startsAgain_, false))

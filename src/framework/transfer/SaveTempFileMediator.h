@@ -41,7 +41,7 @@ private:
     void failWrite();
     /// Ends the download as failed at the end of the exchange, for a reason that goes to the trace.
     void refuse(const QString& reason);
-    void endExchange(const Reply& end, SaveTempFileVO temp);
+    void endExchange(const Reply& end, SaveTempFileVO& temp);
     void settle(const Reply& end, const SaveTempFileVO& temp);
     void restart(const SaveTempFileVO& temp);
     void stop();

@@ -28,7 +28,11 @@ public:
             core = std::make_unique<Kind>(key);
         return dynamic_cast<Kind&>(*core);
     }
-    static Facade& core() { return getInstance(CORE); }
+    static Facade& core() {
+        // Every trace line asks for it.
+        static const QString key = CORE;
+        return getInstance(key);
+    }
 
     void sendNotification(const Notification& notification);
     template <class Body>
