@@ -226,12 +226,16 @@ TEST_F(Recordings, ShowTheLoadingSignOnlyWhileTheRecordingTappedLastDownloads) {
     ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/promise/1001/R11-1.amr"), sound));
     server.hold(TEXT);
     server.hold(CmdStr::DOWN_USER_FILE);
-    openWith({LATEST, stored});
+    const QString outside = "/home/vqrt/userdata/../R2-1.amr";
+    openWith({LATEST, stored, outside});
     EXPECT_FALSE(showsTheLoadingSign());
-    parent.tap(LATEST).advance(1s);
-    EXPECT_TRUE(showsTheLoadingSign());
-    parent.tap(stored).advance(1s);
-    EXPECT_FALSE(showsTheLoadingSign());
+    // Another row tapped stops the download: one that plays at once, and one that is never fetched.
+    for (const QString& other : {stored, outside}) {
+        parent.tap(LATEST).advance(1s);
+        EXPECT_TRUE(showsTheLoadingSign());
+        parent.tap(other).advance(1s);
+        EXPECT_FALSE(showsTheLoadingSign()) << other.toStdString();
+    }
 
     parent.tap(LATEST).advance(1s);
     EXPECT_TRUE(showsTheLoadingSign());

@@ -152,6 +152,8 @@ void OralListScreen::fetchAndOpen(const QString& path) {
     // The text of the recording tapped before would show under this one.
     textQuestion_.clear();
     download_.clear();
+    // The sign of one tapped before goes with its download.
+    showLoaded();
     if (storedCopy(path))
         open(path);
     else if (const auto copy = localCopyPath(path)) {
