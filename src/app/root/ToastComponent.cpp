@@ -17,6 +17,8 @@ namespace {
 constexpr Duration LONGEST_RUN = 20s;
 
 constexpr double TOP = 200;
+/// Between a toast and the pop-up that it gives way to.
+constexpr double GAP = 8;
 constexpr QMarginsF PADDING = NoteLook::PADDING;
 
 TextFormat labelFormat() {
@@ -48,6 +50,8 @@ ToastComponent::ToastComponent() : box_(add<Shape>()), label_(add<TextField>(QSt
     setZ(PopUp::Z + 1);
     label_.setPosition(PADDING.left(), PADDING.top());
     runtime().setTimeout(*this, LONGEST_RUN, [this] { dispose(); });
+    // A pop-up may open while a toast shows: the toast moves out of its way at once. Frames tick anyway while it fades.
+    runtime().eachFrame(*this, [this] { place(); });
 }
 
 void ToastComponent::show(const ToastVO& toast) {
@@ -84,7 +88,27 @@ void ToastComponent::fitAndPlace() {
     label_.setWidth(std::ceil(label_.textSize().width()));
     setSize(label_.size().grownBy(PADDING));
     NoteLook::drawBox(box_, size());
-    setPosition(std::floor((Stage::WIDTH - width()) / 2), TOP);
+    place();
+}
+
+// In front of everything, but beside what a pop-up shows rather than over it: below it where there is room, else above
+// it, so that an alert's title and text stay readable however the toasts come.
+void ToastComponent::place() {
+    QRectF box(std::floor((Stage::WIDTH - width()) / 2), TOP, width(), height());
+    for (const DisplayObject* child : stage().overlay().childObjects()) {
+        const auto* popUp = dynamic_cast<const PopUp*>(child);
+        if (!popUp || !popUp->isVisible())
+            continue;
+        const QRectF content = popUp->contentBounds();
+        if (!content.intersects(box))
+            continue;
+        const double below = content.bottom() + GAP;
+        box.moveTop(below + box.height() <= stage().size().height()
+                        ? below
+                        : std::max(0.0, content.top() - GAP - box.height()));
+    }
+    if (position() != box.topLeft())
+        setPosition(box.topLeft());
 }
 
 } // namespace tendrel

@@ -25,6 +25,7 @@ public:
 private:
     void showNext();
     void fitAndPlace();
+    void place();
 
     static inline Watched<ToastComponent> instance_;
 

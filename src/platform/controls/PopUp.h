@@ -26,6 +26,15 @@ public:
         stage().holdBackKey(*this, [this] { goBack(); });
     }
 
+    /// Where it shows something, in stage coordinates: all that stands on its dimmed backdrop.
+    QRectF contentBounds() const {
+        QRectF united;
+        for (const DisplayObject* child : childObjects())
+            if (child != backdrop_ && child->isVisible())
+                united |= child->stageBounds();
+        return united;
+    }
+
 protected:
     Quad& backdrop() const { return *backdrop_; }
     /// What one press of the back key does; nothing behind the pop-up hears of it. By default it closes.

@@ -1,4 +1,5 @@
 #include "app/root/ToastComponent.h"
+#include "platform/controls/Alert.h"
 #include "platform/display/Quad.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/AlertVo.h"
@@ -81,6 +82,25 @@ TEST_F(Toast, ShowsNothingOfWhatLiesUnderIt) {
     const QRectF box = ToastComponent::getInstance().stageBounds();
     ASSERT_LT(box.left(), 150);
     EXPECT_EQ(device.colorAt({box.left() + 4, box.center().y()}), device.colorAt({box.right() - 4, box.center().y()}));
+}
+
+TEST_F(Toast, StandsBesideAnAlertRatherThanOverItsText) {
+    toast("请求超时", 2s);
+    device.advance(100ms);
+    const QRectF alone = ToastComponent::getInstance().stageBounds();
+    // Its title would lie where a toast stands; a taller alert leaves no room below it.
+    const Alert& alert = Alert::show("网络连接出现问题！", "温馨提示", {{"重试"}});
+    toast("服务器繁忙，请稍后再试");
+    for (int shown = 0; shown < 2; ++shown) {
+        device.advance(100ms);
+        EXPECT_FALSE(ToastComponent::getInstance().stageBounds().intersects(alert.contentBounds())) << shown;
+        device.advance(4s);
+    }
+    ASSERT_TRUE(alone.intersects(alert.contentBounds()));
+    const Alert& tall = Alert::show(QString("网络连接出现问题！\n").repeated(14), "温馨提示", {{"重试"}});
+    toast("请求超时");
+    device.advance(100ms);
+    EXPECT_FALSE(ToastComponent::getInstance().stageBounds().intersects(tall.contentBounds()));
 }
 
 using FrameworkAlert = LaunchedApp;

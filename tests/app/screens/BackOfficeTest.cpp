@@ -154,12 +154,15 @@ TEST_F(BackOffice, WritesTheValveButNoEmptyListOfExemptStudents) {
 }
 
 TEST_F(BackOffice, OpensTodaysTasksOfAnyStudentAndComesBackOnASwipe) {
-    for (const auto& [id, name] : {std::pair{"1003", "李思琪"}, {"1002", "李思远"}}) {
+    // The third is on leave. This mode knows no login code, so neither the header nor the leave panel names one.
+    for (const auto& [id, name] : {std::pair{"1003", "李思琪"}, {"1002", "李思远"}, {"1005", "陈雨桐"}}) {
         MyTools::myChild.operCode = "wangxm";
         use("今天任务情况", {id});
         EXPECT_THAT(server.lastParameters(CmdStr::SELECT_STUDENT), ElementsAre("", id));
         EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
         EXPECT_EQ(MyTools::myChild, (ChildVO{.operId = id, .realName = name}));
+        EXPECT_TRUE(parent.shows(QString("学习ID:") + id));
+        EXPECT_THAT(parent.texts().filter("登录账号"), IsEmpty());
 
         parent.drag({20, 300}, {300, 300}).advance(2s);
         EXPECT_EQ(parent.screen(), "SuperUserScreen");

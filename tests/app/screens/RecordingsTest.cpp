@@ -1,3 +1,4 @@
+#include "app/screens/common/WaitSign.h"
 #include "app/screens/reports/recordings/Recording.h"
 #include "app/state/MyTools.h"
 #include "components/lists/PullToRefreshNewList.h"
@@ -32,6 +33,7 @@ struct Recordings : AppTest {
     void tapFirstRow() { parent.tapAt({160, 70}).advance(1s); }
     auto& list() { return parent.the<PullToRefreshNewList<Recording>>(); }
     bool isLoading() { return list().status() == PullSigns::Status::Loading; }
+    bool showsTheLoadingSign() { return std::ranges::any_of(parent.findAll<WaitSign>(), &WaitSign::isWaiting); }
     QStringList played() const { return parent.speaker.files().filter(".amr"); }
 };
 
@@ -216,6 +218,37 @@ TEST_F(Recordings, SayWhenTheRecordingTappedCannotBeFetched) {
         EXPECT_THAT(played(), IsEmpty());
         EXPECT_FALSE(Global::isBusy);
     }
+}
+
+TEST_F(Recordings, ShowTheLoadingSignOnlyWhileTheRecordingTappedLastDownloads) {
+    const QString stored = "/home/vqrt/userdata/1001/R11-1.amr";
+    const QByteArray sound = *server.files().find(LATEST);
+    ASSERT_TRUE(writeFile(joinPath(Global::appDocument(), "ovu/promise/1001/R11-1.amr"), sound));
+    server.hold(TEXT);
+    server.hold(CmdStr::DOWN_USER_FILE);
+    const QString outside = "/home/vqrt/userdata/../R2-1.amr";
+    openWith({LATEST, stored, outside});
+    EXPECT_FALSE(showsTheLoadingSign());
+    // Another row tapped stops the download: one that plays at once, and one that is never fetched.
+    for (const QString& other : {stored, outside}) {
+        parent.tap(LATEST).advance(1s);
+        EXPECT_TRUE(showsTheLoadingSign());
+        parent.tap(other).advance(1s);
+        EXPECT_FALSE(showsTheLoadingSign()) << other.toStdString();
+    }
+
+    parent.tap(LATEST).advance(1s);
+    EXPECT_TRUE(showsTheLoadingSign());
+    server.release(CmdStr::DOWN_USER_FILE);
+    parent.advance(2s);
+    EXPECT_THAT(played(), ElementsAre("R11-1.amr", "R3101-14.amr"));
+    EXPECT_FALSE(showsTheLoadingSign());
+
+    removePath(joinPath(Global::appDocument(), "ovu/promise/1001/R3101-14.amr"));
+    server.files().overstate(LATEST, qint64(50) << 30);
+    parent.tap(LATEST).advance(1s);
+    EXPECT_THAT(parent.toasts(), Contains(NOT_FETCHED));
+    EXPECT_FALSE(showsTheLoadingSign());
 }
 
 TEST_F(Recordings, KeepNoPageInPlaceOfASoundAndForgetAStoredCopyThatCannotBePlayed) {

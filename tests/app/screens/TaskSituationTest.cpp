@@ -1,7 +1,9 @@
+#include "app/screens/common/EmptyHint.h"
 #include "app/screens/reports/situation/GoldPieces.h"
 #include "app/screens/reports/situation/TaskSitListItem.h"
 #include "components/lists/PullToRefreshList.h"
 #include "shared/names/CmdStr.h"
+#include "shared/util/Patience.h"
 #include "support/Parent.h"
 
 #include <QLineF>
@@ -50,6 +52,7 @@ struct TaskSituation : AppTest {
     void pull() { parent.drag({160, 100}, {160, 320}).settle(); }
     QString coins() { return parent.the("goldIconFigure").visibleText(); }
     QString diamonds() { return parent.the("diamonIconFigure").visibleText(); }
+    bool saysItFailed() { return parent.texts().contains(EmptyHint::LOAD_FAILED); }
     QStringList rows() { return parent.texts().filter(QRegularExpression("^\\d+/\\d+$")); }
 
     /// Clockwise from twelve o'clock.
@@ -181,6 +184,41 @@ TEST_F(TaskSituation, GoesOnAfterEveryFailedStepWithTheValuesOfTheLoadBefore) {
     server.on(DIAMONDS, Answer::single(standin::byNumber({{3, 99}}), "0M1"));
     pull();
     EXPECT_EQ(diamonds(), "7");
+}
+
+TEST_F(TaskSituation, SaysWithinAMinuteThatItCouldNotLoadWhileItsLaterStepsStillFill) {
+    // Each step ends well within the minute, but not all of them.
+    server.hold(STATE);
+    server.hold(COUNTS);
+    open().advance(25s);
+    const auto& list = parent.the<PullToRefreshList>();
+    server.release(STATE);
+    parent.advance(Patience::SCREEN - 27s);
+    EXPECT_TRUE(list.isLoading());
+    EXPECT_FALSE(saysItFailed());
+    parent.advance(3s);
+    EXPECT_FALSE(list.isLoading());
+    EXPECT_TRUE(saysItFailed());
+
+    // A pull meanwhile loads again once the steps out have ended, never mixed with them.
+    pull();
+    EXPECT_TRUE(list.isLoading());
+    EXPECT_FALSE(saysItFailed());
+    server.forgetRequests();
+    server.release(COUNTS);
+    parent.advance(3s);
+    EXPECT_THAT(server.commands(), ElementsAre(COINS, DIAMONDS, STATE, COUNTS, COINS, DIAMONDS));
+    EXPECT_FALSE(list.isLoading());
+    EXPECT_FALSE(saysItFailed());
+    EXPECT_THAT(rows(), ElementsAre("1/1", "2/3"));
+    EXPECT_EQ(diamonds(), "7");
+
+    // A step that ends without its answer says so at once; the others still bring theirs.
+    server.failNext(STATE, Fault::ErrorStatus);
+    pull();
+    parent.advance(3s);
+    EXPECT_TRUE(saysItFailed());
+    EXPECT_THAT(rows(), ElementsAre("1/1", "2/3"));
 }
 
 TEST_F(TaskSituation, LoadsInFullWhenReopenedWhileItsLastRequestIsStillOut) {

@@ -3,6 +3,7 @@
 #include "gallery/Scene.h"
 #include "platform/controls/PickerList.h"
 #include "platform/controls/ScrollContainer.h"
+#include "platform/controls/TextInput.h"
 #include "shared/names/CmdStr.h"
 #include "support/Parent.h"
 
@@ -26,6 +27,13 @@ void backOffice(const Camera& camera) {
     parent.server.failNext(CmdStr::SET_CHAT_STAT, Fault::OneByteError);
     parent.tap("修改聊天").advance(1s);
     camera.shoot(parent, "failed");
+}
+
+void studentToday(const Camera& camera) {
+    Parent parent;
+    parent.signIn(School::SUPER_USER_PHONE).tap(*parent.findAll<TextInput>().front()).type("1002");
+    parent.tap("今天任务情况").advance(3s);
+    camera.shoot(parent);
 }
 
 void leaveRequest(const Camera& camera) {
@@ -63,6 +71,7 @@ void timeLimits(const Camera& camera) {
 }
 
 const Scenes scenes{{"back-office", backOffice},
+                    {"back-office-today", studentToday},
                     {"leave-request", leaveRequest},
                     {"leave-list", leaveList},
                     {"time-limits", timeLimits}};

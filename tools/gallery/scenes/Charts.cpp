@@ -1,6 +1,7 @@
 #include "components/charts/Marks.h"
 #include "gallery/Scene.h"
 #include "platform/io/Files.h"
+#include "shared/names/CmdStr.h"
 #include "shared/state/Global.h"
 #include "support/Parent.h"
 
@@ -118,6 +119,15 @@ void recordings(const Camera& camera) {
     writeFile(joinPath(Global::appDocument(), "ovu/promise/1001/R3101-14.amr"), "<html></html>");
     parent.tapAt({160, 70}).advance(500ms);
     camera.shoot(parent, "unplayable");
+    // That copy has gone, so the next tap fetches it again.
+    parent.server.hold(CmdStr::DOWN_USER_FILE);
+    parent.advance(2s);
+    parent.tap("backBtn").advance(1s);
+    parent.tapAt({160, 70}).advance(500ms);
+    camera.shoot(parent, "downloading");
+    parent.server.release(CmdStr::DOWN_USER_FILE);
+    parent.advance(2s);
+    parent.tap("backBtn").advance(1s);
     shootEmptyAndFailed(camera, parent, TendrelCmdStr::QUI_USER_AMR_FILE, open);
 }
 

@@ -1,3 +1,4 @@
+#include "app/root/ToastComponent.h"
 #include "gallery/Scene.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
@@ -101,8 +102,15 @@ void inputs(const Camera& camera) {
 
 void alerts(const Camera& camera) {
     Sheet sheet("提示");
-    Alert::show("2025-04-16到2025-04-18请假吗?", "提示", {{"取消"}, {"确认"}});
+    Alert& question = Alert::show("2025-04-16到2025-04-18请假吗?", "提示", {{"取消"}, {"确认"}});
     camera.shoot(sheet);
+
+    // A toast gives way to what an alert says.
+    question.dispose();
+    Alert::show("网络连接出现问题！", "温馨提示", {{.label = "重新连接", .preferred = true}, {"退出程序"}});
+    ToastComponent::getInstance().show({.msg = "服务器繁忙，请稍后再试"});
+    sheet.advance(1s);
+    camera.shoot(sheet, "toast");
 }
 
 void drawers(const Camera& camera) {

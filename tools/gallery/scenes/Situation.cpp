@@ -1,4 +1,5 @@
 #include "gallery/Scene.h"
+#include "shared/util/Patience.h"
 #include "support/Parent.h"
 
 namespace tendrel::gallery {
@@ -37,6 +38,15 @@ void taskSituation(const Camera& camera) {
     server.release(STATE);
     parent.advance(750ms);
     camera.shoot(parent, "failed");
+
+    // Its first step answered late, its second not yet: the minute is up, the steps still go on.
+    server.hold(STATE);
+    server.hold(COUNTS);
+    pullToRefresh(parent).advance(25s);
+    server.release(STATE);
+    parent.advance(Patience::SCREEN - 24s);
+    camera.shoot(parent, "stalled");
+    server.release(COUNTS);
 }
 
 void sampleMessages(const Camera& camera) {

@@ -152,20 +152,26 @@ void OralListScreen::fetchAndOpen(const QString& path) {
     // The text of the recording tapped before would show under this one.
     textQuestion_.clear();
     download_.clear();
+    // The sign of one tapped before goes with its download.
+    showLoaded();
     if (storedCopy(path))
         open(path);
-    else if (const auto copy = localCopyPath(path))
+    else if (const auto copy = localCopyPath(path)) {
+        // Until it plays or fails, over the list, whose rows still take taps.
+        showLoading(QRectF(list_->position(), list_->size()));
         sendNotification(CoreConst::REMOTE_FILE_LOAD, {.remotePath = path,
                                                        .localPath = *copy,
                                                        .completeNotice = Notification(DOWN_ORAL_FILE, path),
                                                        .failNotice = DOWN_ORAL_FAILED,
                                                        .requester = download_.lifetime(),
                                                        .downType = RemoteFileLoadVO::USER_FILE});
+    }
 }
 
 void OralListScreen::open(const QString& path) {
     if (path != tapped_)
         return;
+    showLoaded();
     // Waits, rather than being refused, behind the question for a recording tapped before.
     if (const QString exercise = exerciseId(path); !exercise.isEmpty())
         sendRequest(textQuestion_, Intent::Ask, GET_ORAL_DATA,
@@ -180,8 +186,10 @@ void OralListScreen::open(const QString& path) {
 
 void OralListScreen::sayNotFetched(const RemoteFileLoadVO& download) {
     // One that a later tap stopped or replaced was not asked for any more.
-    if (download.requester && download.requester->isAlive())
+    if (download.requester && download.requester->isAlive()) {
+        showLoaded();
         toast("录音下载失败，请稍后再试");
+    }
 }
 
 void OralListScreen::forgetUnplayable() {

@@ -8,7 +8,9 @@
 #include "components/text/CpuToGpuTextImage.h"
 #include "framework/assets/Assets.h"
 #include "platform/controls/Button.h"
+#include "platform/runtime/Runtime.h"
 #include "shared/names/CmdStr.h"
+#include "shared/util/Patience.h"
 
 namespace tendrel {
 namespace {
@@ -74,6 +76,8 @@ private:
     void takeDiamonds(const Reply& reply);
 
     void updateUI();
+    void takeStep(const Reply& reply);
+    void showStalled();
     void showTaskInfo();
     void addGold(qint64 amount);
 
@@ -82,6 +86,14 @@ private:
     double todayAllGold_ = 0;
     int allGold_ = 0;
     int diamon_ = 0;
+
+    // The four steps run one after another, so a load can take four times as long as one request. Once a step has
+    // failed, or the load has not shown within a person's patience, the list ends its refresh and says so, while the
+    // later steps go on; a pull meanwhile loads again once they have ended, so that two loads never mix.
+    bool isLoadOut_ = false;
+    bool isLoadWanted_ = false;
+    bool hasStepFailed_ = false;
+    Subscription patience_;
 
     std::vector<TaskSituationVO> finishList_;
     TaskSitList* list_ = nullptr;
@@ -128,6 +140,14 @@ Label& TaskSituationScreen::addBalance(const QString& icon, double x) {
 }
 
 void TaskSituationScreen::load() {
+    showLoaded();
+    patience_ = runtime().setTimeout(*this, Patience::SCREEN, [this] { showStalled(); });
+    if (isLoadOut_) {
+        isLoadWanted_ = true;
+        return;
+    }
+    isLoadOut_ = true;
+    hasStepFailed_ = false;
     while (list_->numItems() > 1)
         list_->removeItemAt(list_->numItems() - 1, PullToRefreshList::Removal::Dispose);
     panel_->reSet();
@@ -137,6 +157,7 @@ void TaskSituationScreen::load() {
 
 // Every step goes on after a failed one, so that the list always ends its refresh.
 void TaskSituationScreen::takeState(const Reply& reply) {
+    takeStep(reply);
     if (reply.succeeded() && reply.size() > 1) {
         taskStat_ = reply.text(1);
         todayAllGold_ = reply.number(2);
@@ -145,6 +166,7 @@ void TaskSituationScreen::takeState(const Reply& reply) {
 }
 
 void TaskSituationScreen::takeCount(const Reply& reply) {
+    takeStep(reply);
     if (reply.succeeded())
         for (const Reply row : reply.rows())
             finishList_.push_back(TaskSituationVO::fromRow(row));
@@ -152,6 +174,7 @@ void TaskSituationScreen::takeCount(const Reply& reply) {
 }
 
 void TaskSituationScreen::takeCoins(const Reply& reply) {
+    takeStep(reply);
     if (reply.succeeded())
         allGold_ = reply.integer(4);
     askStep(GET_DIAMON, {CmdStr::SEL_GAME_WALLET, MyTools::myChild.operId, "SYSTEM.GAMEGOLD"},
@@ -159,9 +182,27 @@ void TaskSituationScreen::takeCoins(const Reply& reply) {
 }
 
 void TaskSituationScreen::takeDiamonds(const Reply& reply) {
+    takeStep(reply);
     if (reply.succeeded() && reply.status() == Reply::OK)
         diamon_ = reply.wholeNumber(3);
     updateUI();
+}
+
+void TaskSituationScreen::takeStep(const Reply& reply) {
+    if (reply.succeeded())
+        return;
+    hasStepFailed_ = true;
+    showStalled();
+}
+
+void TaskSituationScreen::showStalled() {
+    patience_.cancel();
+    if (list_->isLoading())
+        list_->endRefresh();
+    // Below the panel, over whatever rows are left.
+    const double top = list_->y() + panel_->height();
+    showLoading({0, top, width(), list_->y() + list_->height() - BottomTab::HEIGHT - top}, WaitSign::Over::Content);
+    showLoadFailed(EmptyHint::LOAD_FAILED);
 }
 
 void TaskSituationScreen::updateUI() {
@@ -170,7 +211,14 @@ void TaskSituationScreen::updateUI() {
     showTaskInfo();
     for (auto kind = finishList_.rbegin(); kind != finishList_.rend(); ++kind)
         list_->addItem<TaskSitListItem>(*kind);
-    list_->endRefresh();
+    patience_.cancel();
+    isLoadOut_ = false;
+    if (!hasStepFailed_)
+        showLoaded();
+    if (list_->isLoading())
+        list_->endRefresh();
+    if (std::exchange(isLoadWanted_, false))
+        list_->startRefresh();
 }
 
 void TaskSituationScreen::showTaskInfo() {

@@ -70,8 +70,7 @@ TaskDoInfHeader::TaskDoInfHeader(const ChildVO& child, Callback resetPassword) {
     setSize(WIDTH, COLORED_HEIGHT + TIME_STRIP_HEIGHT);
     addBackground();
     addGauge();
-    addCenteredLine(*this, "登录账号:" + child.operCode + "\n学习ID:" + child.operId, 15, Qt::white,
-                    GAUGE_CENTER.y() + 8);
+    addCenteredLine(*this, accountLine(child, "\n"), 15, Qt::white, GAUGE_CENTER.y() + 8);
     addResetLink(*this, Qt::white, std::move(resetPassword)).centerAt(WIDTH - 42, COLORED_HEIGHT - 22);
     addTimeStrip();
 

@@ -22,6 +22,11 @@ double addSheet(Sprite& panel) {
 
 } // namespace
 
+QString accountLine(const ChildVO& child, const QString& between) {
+    const QString id = "学习ID:" + child.operId;
+    return child.operCode.isEmpty() ? id : "登录账号:" + child.operCode + between + id;
+}
+
 LeavePanel::LeavePanel(const ChildVO& child, Callback resetPassword) {
     const double middle = addSheet(*this);
     add<Image>(Assets::getTendrelTexture("askLeaveTip")).centerAt(WIDTH / 2, middle - 80);
@@ -30,7 +35,7 @@ LeavePanel::LeavePanel(const ChildVO& child, Callback resetPassword) {
 
     auto& footer = add<Sprite>();
     auto& account = footer.add<TendrelLabel>(16, Palette::MUTED_TEXT);
-    account.setText("登录账号:" + child.operCode + " 学习ID:" + child.operId);
+    account.setText(accountLine(child, " "));
     Button& link = addResetLink(footer, Palette::ACCENT_PRESSED, std::move(resetPassword));
     link.setPosition(account.right(), (account.height() - link.height()) / 2);
     // A long login code makes the line smaller rather than push the link off the stage.

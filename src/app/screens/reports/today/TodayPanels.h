@@ -24,6 +24,9 @@ public:
     explicit PushWarning(Callback explain);
 };
 
+/// The child's login code and ID, with `between` between them. Without the code where it is not known, as for a student
+/// opened by ID in the administration mode, so that no label stands with nothing after it.
+QString accountLine(const ChildVO& child, const QString& between);
 /// A text centred across the stage.
 Label& addCenteredLine(Sprite& parent, const QString& text, double size, const QColor& color, double top);
 /// The link to the pad password.
