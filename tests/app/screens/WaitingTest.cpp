@@ -54,16 +54,29 @@ TEST_F(Waiting, EveryScreenSaysSoUntilItsDataHasComeAndSaysWhenItFailed) {
 }
 
 TEST_F(Waiting, TheHomeTabSaysWithinAMinuteThatItCouldNotLoadThoughItsCountsMayComeLater) {
-    server.hold(GET_TODAY_TASK_STATE);
-    server.hold(GET_TODAY_TASK_NUM_F);
-    parent.openTab("me").openTab("home").advance(Patience::SCREEN + 2s);
-    EXPECT_FALSE(showsTheLoadingSign());
-    EXPECT_TRUE(parent.shows(EmptyHint::LOAD_FAILED));
+    // The state never answered, or answered late: either way the counts are still out when the minute is up.
+    for (const Duration stateAnswered : {Duration(0s), Duration(25s)}) {
+        SCOPED_TRACE(stateAnswered.count());
+        server.hold(GET_TODAY_TASK_STATE);
+        server.hold(GET_TODAY_TASK_NUM_F);
+        parent.openTab("me").openTab("home");
+        if (stateAnswered > 0s) {
+            parent.advance(stateAnswered);
+            server.release(GET_TODAY_TASK_STATE);
+        }
+        parent.advance(Patience::SCREEN - stateAnswered - 2s);
+        EXPECT_TRUE(showsTheLoadingSign());
+        parent.advance(4s);
+        EXPECT_FALSE(showsTheLoadingSign());
+        EXPECT_TRUE(parent.shows(EmptyHint::LOAD_FAILED));
 
-    server.release(GET_TODAY_TASK_NUM_F);
-    parent.advance(3s);
-    EXPECT_FALSE(parent.shows(EmptyHint::LOAD_FAILED));
-    EXPECT_TRUE(parent.shows("单词"));
+        server.release(GET_TODAY_TASK_NUM_F);
+        parent.advance(3s);
+        EXPECT_FALSE(parent.shows(EmptyHint::LOAD_FAILED));
+        EXPECT_TRUE(parent.shows("单词"));
+        server.mend(GET_TODAY_TASK_STATE);
+        server.mend(GET_TODAY_TASK_NUM_F);
+    }
 }
 
 TEST_F(Waiting, TheHomeTabShowsNeitherTheLoadingSignNorItsFailureOverTheLeavePanel) {

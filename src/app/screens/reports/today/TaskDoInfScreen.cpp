@@ -6,6 +6,7 @@
 #include "app/tabbar/BottomTab.h"
 #include "components/extensions/IJPush.h"
 #include "platform/runtime/Runtime.h"
+#include "shared/util/Patience.h"
 
 namespace tendrel {
 namespace {
@@ -71,6 +72,7 @@ private:
 
     TaskDoInfList* list_ = nullptr;
     TaskDoInfHeader* header_ = nullptr;
+    Subscription patience_;
     TaskDoInfSprite* badges_ = nullptr;
     Owned<PushWarning> pushWarning_;
 };
@@ -93,6 +95,11 @@ void TaskDoInfScreen::initialize() {
     badges_ = &list_->addItem<TaskDoInfSprite>();
     // Where the badges come: the list, and the header with it, shows only with the first counts.
     showLoading({0, header_->height(), width(), list_->height() - header_->height()});
+    // The state and then the counts: each ends within a minute, but the two may take nearly two.
+    patience_ = runtime().setTimeout(*this, Patience::SCREEN, [this] {
+        if (isLoadingShown())
+            showCountsFailed();
+    });
     if (isPushBroken())
         showPushWarning();
 
