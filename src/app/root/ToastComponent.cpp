@@ -75,11 +75,12 @@ void ToastComponent::showNext() {
     const ToastVO toast = waiting_.front();
     waiting_.pop_front();
 
-    label_.setAlpha(0);
+    // The box fades with its text: alone, it would stand empty at either end of the fade.
+    setAlpha(0);
     label_.setText(toast.msg);
     fitAndPlace();
-    tweenTo(label_, {.alpha = 1}, {toast.time}, [this, time = toast.time] {
-        tweenTo(label_, {.alpha = 0}, {.duration = time, .ease = QEasingCurve::InQuad}, [this] { showNext(); });
+    tweenTo(*this, {.alpha = 1}, {toast.time}, [this, time = toast.time] {
+        tweenTo(*this, {.alpha = 0}, {.duration = time, .ease = QEasingCurve::InQuad}, [this] { showNext(); });
     });
 }
 

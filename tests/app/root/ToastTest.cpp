@@ -79,6 +79,8 @@ TEST_F(Toast, ShowsNothingOfWhatLiesUnderIt) {
     for (const QColor& beneath : {QColor(Qt::black), QColor(Qt::white)})
         stage().gpuRoot().add<Quad>(160, stage().size().height(), beneath).setX(beneath == Qt::black ? 0 : 160);
     toast(QString("很长的服务器消息").repeated(4));
+    // Once it has faded in.
+    device.advance(1010ms);
     const QRectF box = ToastComponent::getInstance().stageBounds();
     ASSERT_LT(box.left(), 150);
     EXPECT_EQ(device.colorAt({box.left() + 4, box.center().y()}), device.colorAt({box.right() - 4, box.center().y()}));
@@ -101,6 +103,22 @@ TEST_F(Toast, StandsBesideAnAlertRatherThanOverItsText) {
     toast("请求超时");
     device.advance(100ms);
     EXPECT_FALSE(ToastComponent::getInstance().stageBounds().intersects(tall.contentBounds()));
+}
+
+TEST_F(Toast, ShowsNoEmptyBoxWhileItsTextFadesInOrOut) {
+    stage().gpuRoot().add<Quad>(320, stage().size().height(), Qt::white);
+    toast("A");
+    const QPointF inBox = ToastComponent::getInstance().stageBounds().topLeft() + QPointF(3, 3);
+    const auto darkness = [&](Duration after) {
+        device.advance(after);
+        return 255 - device.colorAt(inBox).lightness();
+    };
+    const int fadingIn = darkness(50ms);
+    const int shown = darkness(950ms);
+    const int fadingOut = darkness(950ms);
+    EXPECT_GT(shown, 100);
+    EXPECT_LT(fadingIn, shown / 4);
+    EXPECT_LT(fadingOut, shown / 4);
 }
 
 using FrameworkAlert = LaunchedApp;
