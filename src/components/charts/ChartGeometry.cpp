@@ -37,7 +37,10 @@ qint64 scaleMaximum(int largest) {
 
 std::vector<qint64> gridValues(qint64 maximum) {
     const qint64 share = maximum / GRID_STEPS;
-    const qint64 step = share < 10 ? 5 : share - share % 10;
+    const qint64 unit = share < 10 ? 5 : 10;
+    // A step rounded down may leave the top of the scale without labels, so it grows by units until six steps reach it.
+    const qint64 reaching = (maximum + GRID_STEPS) / (GRID_STEPS + 1);
+    const qint64 step = std::max({share - share % unit, unit, (reaching + unit - 1) / unit * unit});
     std::vector<qint64> values;
     for (int k = 0; k <= GRID_STEPS && k * step < maximum; ++k)
         values.push_back(k * step);

@@ -9,7 +9,8 @@ namespace tendrel {
 
 /// The top of a scale that leaves a tenth of headroom above `largest`: a multiple of 10.
 qint64 scaleMaximum(int largest);
-/// The labelled values of a scale, from 0 up and without `maximum` itself.
+/// The labelled values of a scale, from 0 up and without `maximum` itself: at most six, and the last of them lies
+/// within one step of `maximum`.
 std::vector<qint64> gridValues(qint64 maximum);
 /// Counted down from the top of the plot. A value above the scale rises out of it, by at most a quarter of its height;
 /// a negative one lies on the axis.

@@ -25,10 +25,24 @@ TEST(ChartScale, EndsAtTheNextTenAboveATenthOfHeadroom) {
 
 TEST(ChartScale, HasAtMostSixGridValuesBelowItsMaximum) {
     EXPECT_THAT(gridValues(10), ElementsAre(0, 5));
-    EXPECT_THAT(gridValues(40), ElementsAre(0, 5, 10, 15, 20, 25));
+    EXPECT_THAT(gridValues(40), ElementsAre(0, 10, 20, 30));
+    EXPECT_THAT(gridValues(60), ElementsAre(0, 10, 20, 30, 40, 50));
+    EXPECT_THAT(gridValues(90), ElementsAre(0, 20, 40, 60, 80));
     EXPECT_THAT(gridValues(100), ElementsAre(0, 20, 40, 60, 80));
+    EXPECT_THAT(gridValues(120), ElementsAre(0, 20, 40, 60, 80, 100));
     EXPECT_THAT(gridValues(3580), ElementsAre(0, 710, 1420, 2130, 2840, 3550));
     EXPECT_THAT(gridValues(scaleMaximum(INT_MAX)), SizeIs(6));
+}
+
+TEST(ChartScale, LabelsEveryStepUpToItsMaximum) {
+    for (int largest = 0; largest <= 20000; ++largest) {
+        const qint64 maximum = scaleMaximum(largest);
+        const std::vector<qint64> values = gridValues(maximum);
+        ASSERT_THAT(values, SizeIs(AllOf(Ge(2), Le(6)))) << maximum;
+        const qint64 step = values[1];
+        EXPECT_GE(values.back() + step, maximum) << maximum;
+        EXPECT_EQ(step % (step < 10 ? 5 : 10), 0) << maximum;
+    }
 }
 
 TEST(ChartScale, KeepsEveryValueWithinReachOfThePlot) {
