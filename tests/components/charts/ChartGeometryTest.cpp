@@ -60,14 +60,30 @@ TEST(ChartScale, OfStackedBarsHasRoundTicks) {
     EXPECT_THAT(roundTicks(60), ElementsAre(0, 20, 40, 60));
 }
 
-TEST(ChartXAxis, PlacesRecordsInsideThePlotWhateverTheirValues) {
-    EXPECT_THAT(XAxis::even(7, 300).places, ElementsAre(42, 85, 128, 171, 214, 257, 300));
+TEST(ChartXAxis, PlacesRecordsOnTheAxisWhateverTheirValues) {
+    EXPECT_THAT(XAxis::even(7, 0, 300).places, ElementsAre(42, 85, 128, 171, 214, 257, 300));
+    EXPECT_THAT(XAxis::even(3, 3, 298).places, ElementsAre(101, 199, 298));
     const std::pair<std::vector<double>, std::vector<int>> cases[] = {
-        {{1, 2, 4}, {0, 100, 300}}, {{7}, {0}}, {{3, 9, 3}, {0, 0, 0}}, {{1, 1e300, -1e300, 2}, {0, 300, 0, 300}},
-        {{-1e308, 1e308}, {0, 0}},
+        {{1, 2, 4}, {7, 104, 298}}, {{7}, {7}}, {{3, 9, 3}, {7, 7, 7}}, {{1, 1e300, -1e300, 2}, {7, 298, 7, 298}},
+        {{-1e308, 1e308}, {7, 7}},
     };
     for (const auto& [values, places] : cases)
-        EXPECT_EQ(XAxis::proportional(values, 300).places, places);
+        EXPECT_EQ(XAxis::proportional(values, 7, 298).places, places);
+}
+
+TEST(ChartXAxis, KeepsEveryBarOnTheAxisAndCentredOnItsLabel) {
+    EXPECT_THAT(XAxis::slots(3, 3, 298).places, ElementsAre(52, 150, 248));
+    for (const int count : {1, 3, 10, 30, 60, 295}) {
+        const XAxis axis = XAxis::slots(count, 3, 298);
+        double end = 3;
+        for (int i = 0; i < count; ++i) {
+            const auto [left, width] = axis.barAt(i, 2);
+            EXPECT_GE(left, end) << count << " " << i;
+            EXPECT_LE(std::abs(left + width / 2 - axis.places[i]), 1) << count << " " << i;
+            end = std::max(end, left + width);
+        }
+        EXPECT_LE(end, 298) << count;
+    }
 }
 
 TEST(SmoothCurve, PassesThroughEveryPointWithoutCornersOrOvershoot) {
