@@ -30,6 +30,14 @@ double slopeAt(const std::vector<QPointF>& points, std::size_t index) {
 
 } // namespace
 
+/// Record i lies `shift` steps past the start of its share.
+XAxis XAxis::atEqualSteps(int count, double from, double to, double shift) {
+    XAxis axis{.step = count > 0 ? (to - from) / count : 0};
+    for (int i = 0; i < count; ++i)
+        axis.places.push_back(truncateToInt(from + axis.step * (i + shift)));
+    return axis;
+}
+
 qint64 scaleMaximum(int largest) {
     const qint64 withHeadroom = qint64(std::max(largest, 0)) * 11 / 10;
     return withHeadroom + 10 - withHeadroom % 10;
@@ -37,7 +45,10 @@ qint64 scaleMaximum(int largest) {
 
 std::vector<qint64> gridValues(qint64 maximum) {
     const qint64 share = maximum / GRID_STEPS;
-    const qint64 step = share < 10 ? 5 : share - share % 10;
+    const qint64 unit = share < 10 ? 5 : 10;
+    // A step rounded down may leave the top of the scale without labels, so it grows by units until six steps reach it.
+    const qint64 reaching = (maximum + GRID_STEPS) / (GRID_STEPS + 1);
+    const qint64 step = std::max({share - share % unit, unit, (reaching + unit - 1) / unit * unit});
     std::vector<qint64> values;
     for (int k = 0; k <= GRID_STEPS && k * step < maximum; ++k)
         values.push_back(k * step);
@@ -49,21 +60,28 @@ int heightOfValue(qint64 value, qint64 maximum, double plotHeight) {
     return truncateToInt(std::clamp(plotHeight - rise, -GREATEST_RISE * plotHeight, plotHeight));
 }
 
-XAxis XAxis::even(int count, double width) {
-    XAxis axis{.step = count > 0 ? width / count : 0};
-    for (int i = 1; i <= count; ++i)
-        axis.places.push_back(truncateToInt(width * i / count));
+XAxis XAxis::even(int count, double from, double to) {
+    return atEqualSteps(count, from, to, 1);
+}
+
+XAxis XAxis::slots(int count, double from, double to) {
+    return atEqualSteps(count, from, to, 0.5);
+}
+
+XAxis XAxis::proportional(const std::vector<double>& values, double from, double to) {
+    const double width = to - from;
+    const double span = values.empty() ? 0 : values.back() - values.front();
+    if (!std::isnormal(span))
+        return {.places = std::vector<int>(values.size(), truncateToInt(from))};
+    XAxis axis{.step = std::min(width / std::abs(span), width)};
+    for (const double value : values)
+        axis.places.push_back(truncateToInt(from + std::clamp(width * (value - values.front()) / span, 0.0, width)));
     return axis;
 }
 
-XAxis XAxis::proportional(const std::vector<double>& values, double width) {
-    const double span = values.empty() ? 0 : values.back() - values.front();
-    if (!std::isnormal(span))
-        return {.places = std::vector<int>(values.size())};
-    XAxis axis{.step = std::min(width / std::abs(span), width)};
-    for (const double value : values)
-        axis.places.push_back(truncateToInt(std::clamp(width * (value - values.front()) / span, 0.0, width)));
-    return axis;
+std::pair<double, double> XAxis::barAt(int index, double gap) const {
+    const double barWidth = std::max(std::trunc(step - gap), 1.0);
+    return {places[index] - std::trunc(barWidth / 2), barWidth};
 }
 
 int labelInterval(int count) {

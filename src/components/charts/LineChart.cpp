@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tendrel {
 namespace {
 
@@ -18,6 +20,9 @@ const TextFormat LABEL{.size = 10, .color = Palette::TEXT};
 const TextFormat VALUE_TEXT{.size = 8, .color = Palette::TEXT};
 
 constexpr double AXIS_INSET = 2;
+/// The records stand right of the y axis, and a dot on the first of them clear of it.
+constexpr double FIRST_PLACE = AXIS_INSET + 1;
+constexpr double FIRST_VALUE = FIRST_PLACE + CircleMark::RADIUS;
 constexpr double SCALE_LABEL_X = 6;
 constexpr double BAR_GAP = 2;
 constexpr QPointF VALUE_TEXT_OFFSET{-10, -20};
@@ -98,13 +103,17 @@ int LineChart::largestValue() const {
 }
 
 XAxis LineChart::placeRecords() const {
-    if (spacing_ == Spacing::Even)
-        return XAxis::even(int(data_.size()), width());
+    const double end = width() - AXIS_INSET;
+    if (spacing_ == Spacing::Even) {
+        const bool hasBars = std::ranges::any_of(
+            series_, [](const LineChartAxis& series) { return series.type == LineChartAxis::Type::Bar; });
+        return (hasBars ? XAxis::slots : XAxis::even)(int(data_.size()), FIRST_PLACE, end);
+    }
     std::vector<double> values;
     values.reserve(data_.size());
     for (const ChartRecord& record : data_)
         values.push_back(toNumber(record.value(vAxisLabel_)));
-    return XAxis::proportional(values, width());
+    return XAxis::proportional(values, FIRST_VALUE, end);
 }
 
 QPointF LineChart::pointOf(int record, const LineChartAxis& series) const {
@@ -157,11 +166,11 @@ void LineChart::drawXLabels() {
 }
 
 void LineChart::drawBars(const LineChartAxis& series) {
-    // Over a long period there is no room for a gap, but every bar still shows.
-    const double barWidth = std::max(std::trunc(xAxis_.step - BAR_GAP), 1.0);
     for (int i = 0; i < std::ssize(data_); ++i) {
         const QPointF point = pointOf(i, series);
-        const double left = spacing_ == Spacing::Even ? xAxis_.step * (i + 0.5) : point.x();
+        auto [left, barWidth] = xAxis_.barAt(i, BAR_GAP);
+        if (spacing_ == Spacing::ByValue)
+            left = point.x();
         const double barHeight = std::max(std::trunc(height() - point.y() - 1), 0.0);
         marks_->add<Bar>(QRectF(left, point.y(), barWidth, barHeight), series.color, tipsOf(i, series));
     }

@@ -288,7 +288,7 @@ TEST_F(Memory, PlacesReviewsByTheirDayBetweenTheStandards) {
     open(Screens::MEMORY_CHART);
     const auto dots = parent.findAll<CircleMark>();
     ASSERT_THAT(dots, SizeIs(3));
-    EXPECT_EQ(dots[1]->position(), QPointF(100, 256));
+    EXPECT_EQ(dots[1]->position(), QPointF(104, 256));
     parent.tap(*dots[1]);
     EXPECT_TRUE(parent.shows("2:40"));
 

@@ -25,10 +25,24 @@ TEST(ChartScale, EndsAtTheNextTenAboveATenthOfHeadroom) {
 
 TEST(ChartScale, HasAtMostSixGridValuesBelowItsMaximum) {
     EXPECT_THAT(gridValues(10), ElementsAre(0, 5));
-    EXPECT_THAT(gridValues(40), ElementsAre(0, 5, 10, 15, 20, 25));
+    EXPECT_THAT(gridValues(40), ElementsAre(0, 10, 20, 30));
+    EXPECT_THAT(gridValues(60), ElementsAre(0, 10, 20, 30, 40, 50));
+    EXPECT_THAT(gridValues(90), ElementsAre(0, 20, 40, 60, 80));
     EXPECT_THAT(gridValues(100), ElementsAre(0, 20, 40, 60, 80));
+    EXPECT_THAT(gridValues(120), ElementsAre(0, 20, 40, 60, 80, 100));
     EXPECT_THAT(gridValues(3580), ElementsAre(0, 710, 1420, 2130, 2840, 3550));
     EXPECT_THAT(gridValues(scaleMaximum(INT_MAX)), SizeIs(6));
+}
+
+TEST(ChartScale, LabelsEveryStepUpToItsMaximum) {
+    for (int largest = 0; largest <= 20000; ++largest) {
+        const qint64 maximum = scaleMaximum(largest);
+        const std::vector<qint64> values = gridValues(maximum);
+        ASSERT_THAT(values, SizeIs(AllOf(Ge(2), Le(6)))) << maximum;
+        const qint64 step = values[1];
+        EXPECT_GE(values.back() + step, maximum) << maximum;
+        EXPECT_EQ(step % (step < 10 ? 5 : 10), 0) << maximum;
+    }
 }
 
 TEST(ChartScale, KeepsEveryValueWithinReachOfThePlot) {
@@ -46,14 +60,30 @@ TEST(ChartScale, OfStackedBarsHasRoundTicks) {
     EXPECT_THAT(roundTicks(60), ElementsAre(0, 20, 40, 60));
 }
 
-TEST(ChartXAxis, PlacesRecordsInsideThePlotWhateverTheirValues) {
-    EXPECT_THAT(XAxis::even(7, 300).places, ElementsAre(42, 85, 128, 171, 214, 257, 300));
+TEST(ChartXAxis, PlacesRecordsOnTheAxisWhateverTheirValues) {
+    EXPECT_THAT(XAxis::even(7, 0, 300).places, ElementsAre(42, 85, 128, 171, 214, 257, 300));
+    EXPECT_THAT(XAxis::even(3, 3, 298).places, ElementsAre(101, 199, 298));
     const std::pair<std::vector<double>, std::vector<int>> cases[] = {
-        {{1, 2, 4}, {0, 100, 300}}, {{7}, {0}}, {{3, 9, 3}, {0, 0, 0}}, {{1, 1e300, -1e300, 2}, {0, 300, 0, 300}},
-        {{-1e308, 1e308}, {0, 0}},
+        {{1, 2, 4}, {7, 104, 298}}, {{7}, {7}}, {{3, 9, 3}, {7, 7, 7}}, {{1, 1e300, -1e300, 2}, {7, 298, 7, 298}},
+        {{-1e308, 1e308}, {7, 7}},
     };
     for (const auto& [values, places] : cases)
-        EXPECT_EQ(XAxis::proportional(values, 300).places, places);
+        EXPECT_EQ(XAxis::proportional(values, 7, 298).places, places);
+}
+
+TEST(ChartXAxis, KeepsEveryBarOnTheAxisAndCentredOnItsLabel) {
+    EXPECT_THAT(XAxis::slots(3, 3, 298).places, ElementsAre(52, 150, 248));
+    for (const int count : {1, 3, 10, 30, 60, 295}) {
+        const XAxis axis = XAxis::slots(count, 3, 298);
+        double end = 3;
+        for (int i = 0; i < count; ++i) {
+            const auto [left, width] = axis.barAt(i, 2);
+            EXPECT_GE(left, end) << count << " " << i;
+            EXPECT_LE(std::abs(left + width / 2 - axis.places[i]), 1) << count << " " << i;
+            end = std::max(end, left + width);
+        }
+        EXPECT_LE(end, 298) << count;
+    }
 }
 
 TEST(SmoothCurve, PassesThroughEveryPointWithoutCornersOrOvershoot) {

@@ -61,7 +61,7 @@ TEST_F(LineCharts, ShowTheTooltipOfWhatWasTappedUntilTheNextTap) {
     draw(days({"85.5", "40", "20"}), LineChartAxis::Type::Bar);
     const auto bars = device.findAll<Bar>();
     ASSERT_THAT(bars, SizeIs(3));
-    EXPECT_EQ(bars[0]->bounds(), QRectF(50, 64, 98, 363));
+    EXPECT_EQ(bars[0]->bounds(), QRectF(4, 64, 96, 363));
     device.tap(*bars[0]);
     EXPECT_THAT(tooltips(), ElementsAre("d0:85"));
     device.tap(*bars[1]);
