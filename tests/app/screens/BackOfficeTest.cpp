@@ -313,7 +313,7 @@ TEST_F(BackOffice, ForcesAPasswordOnceOnADoubleTapThatItsAnswersOutran) {
 }
 
 TEST_F(BackOffice, WritesOnlyWhatChangedOfTheValveAndItsList) {
-    EXPECT_THAT(use("修改下载开关"), IsEmpty());
+    EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关和名单没有改变"));
     EXPECT_THAT(parent.texts(), IsSupersetOf({"N", "1001,1003"}));
     EXPECT_THAT(use("修改下载开关", {"y"}), ElementsAre("请输入正确的开关符号：Y/N"));
     EXPECT_THAT(server.commands(), IsEmpty());
@@ -565,7 +565,7 @@ TEST_F(BackOffice, ReadsAgainWhatItWroteWhenTheAnswerWasLost) {
     outcome(use("修改下载开关", {"N"}));
     EXPECT_EQ(valve(), "N");
     server.forgetRequests();
-    EXPECT_THAT(use("修改下载开关"), IsEmpty());
+    EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关和名单没有改变"));
     EXPECT_THAT(server.requests(TendrelCmdStr::UPDATE_SYS_PARAM), IsEmpty());
 
     wallet("1001").diamonds = 37;

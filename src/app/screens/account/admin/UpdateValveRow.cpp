@@ -12,6 +12,7 @@ constexpr Topic<DataResultVO> UP_DOWN_ID{"SuperUserScreenUpDownId"};
 constexpr auto GROUP = "@SYSTEMPARAM";
 constexpr int EXEMPT_LENGTH = 30;
 constexpr auto EMPTY_EXEMPT = "下载名单为空：名单未修改";
+constexpr auto UNCHANGED = "下载开关和名单没有改变";
 
 /// The fixed fields of a parameter's record, which is always written whole.
 struct Parameter {
@@ -69,8 +70,12 @@ void UpdateValveRow::run() {
         toast(EMPTY_EXEMPT);
     // A value that the input cut is shown otherwise than the server has it, and must not be written back like that.
     exemptTapped_ = exempt_.isCut() || isBlank(exempt) ? std::nullopt : std::optional(exempt);
-    if (valve == nowSitch_.ahead() || valve_.isCut())
+    if (valve == nowSitch_.ahead() || valve_.isCut()) {
+        // A blank list has been spoken of already.
+        if (!changesExempt() && !isBlank(exempt))
+            toast(UNCHANGED);
         return writeExempt();
+    }
     nowSitch_.write(valve);
     change(*this, UP_DOWN_SWITCH, VALVE.update(valve), SendCommandVO::QUEUE, valve);
 }
@@ -82,8 +87,12 @@ void UpdateValveRow::finishValve(const Reply& reply) {
     lookUpIfLost(reply);
 }
 
+bool UpdateValveRow::changesExempt() const {
+    return exemptTapped_ && *exemptTapped_ != nowSitchId_.ahead();
+}
+
 void UpdateValveRow::writeExempt() {
-    if (!exemptTapped_ || *exemptTapped_ == nowSitchId_.ahead())
+    if (!changesExempt())
         return;
     nowSitchId_.write(*exemptTapped_);
     change(*this, UP_DOWN_ID, EXEMPT.update(*exemptTapped_), SendCommandVO::QUEUE, *exemptTapped_);
