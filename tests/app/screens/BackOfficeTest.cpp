@@ -601,6 +601,14 @@ TEST_F(BackOffice, SetsThePasswordOfTheStudentWhoseTasksItShows) {
     EXPECT_THAT(passwords, ElementsAre(Pair("lisy", "abc123")));
 }
 
+TEST_F(BackOffice, SaysOnAScreenOfTheChosenStudentThatNoneWasChosen) {
+    for (const ScreenClass& screen : {Screens::ASK_FOR_LEAVE, Screens::MODIFY_PAD_PSW}) {
+        parent.open(screen).tap("确认");
+        EXPECT_THAT(parent.toasts(), ElementsAre("请先在“今天任务情况”输入学生ID"));
+    }
+    EXPECT_THAT(server.commands(), IsEmpty());
+}
+
 TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
     for (const BrokenAnswer& spoiled : SPOILED) {
         spoiled.plan(server, TendrelCmdStr::QUERY_SYS_PARAM);
