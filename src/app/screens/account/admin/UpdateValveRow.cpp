@@ -82,7 +82,7 @@ void UpdateValveRow::run() {
 
 void UpdateValveRow::finishValve(const Reply& reply) {
     nowSitch_.answered(reply.para<QString>(), reply.succeeded());
-    toast(toldOfChange(reply, "下载开关修改成功： " + reply.para<QString>(), "下载开关修改失败"));
+    tell(reply, toldOfChange(reply, "下载开关修改成功： " + reply.para<QString>(), "下载开关修改失败"));
     writeExempt();
     lookUpIfLost(reply);
 }
@@ -100,7 +100,7 @@ void UpdateValveRow::writeExempt() {
 
 void UpdateValveRow::finishExempt(const Reply& reply) {
     nowSitchId_.answered(reply.para<QString>(), reply.succeeded());
-    toast(toldOfChange(reply, "下载名单修改成功： " + reply.para<QString>(), "下载名单修改失败"));
+    tell(reply, toldOfChange(reply, "下载名单修改成功： " + reply.para<QString>(), "下载名单修改失败"));
     lookUpIfLost(reply);
 }
 
