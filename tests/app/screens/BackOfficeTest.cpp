@@ -634,6 +634,10 @@ TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
         const QStringList toasts = outcome(use("查询学生", {"小明"}));
         expectToldOnce(toasts, spoiled, "查询学生失败");
         EXPECT_THAT(toasts, Each(Not(HasText("ID: ")))) << qPrintable(spoiled.describe());
+
+        spoiled.plan(server, CmdStr::SEL_GAME_WALLET);
+        expectToldOnce(outcome(use("查询钻石", {"1001"})), spoiled, "查询钻石失败");
+        EXPECT_TRUE(parent.shows("查询钻石"));
     }
 }
 

@@ -53,7 +53,9 @@ void DiamondRow::write(const QString& balance) {
 }
 
 void DiamondRow::offerWrite(const Reply& reply) {
-    if (reply.failed() || reply.status() != Reply::OK)
+    if (reply.failed())
+        return tell(reply, "查询钻石失败");
+    if (reply.status() != Reply::OK)
         return;
     dimonTmp_ = record(reply).text(3);
     balance_.setText(*dimonTmp_);
