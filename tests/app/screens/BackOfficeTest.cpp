@@ -430,7 +430,7 @@ TEST_F(BackOffice, ReadsDiamondsBeforeItWritesThem) {
     wallet("1001").diamonds = 37;
     use("查询钻石", {"1001"});
     EXPECT_TRUE(parent.shows("37"));
-    EXPECT_THAT(use("修改"), IsEmpty());
+    EXPECT_THAT(use("修改"), ElementsAre("钻石没有改变"));
 
     use("查询钻石");
     fill("修改", {"1002"});

@@ -34,12 +34,14 @@ void DiamondRow::run() {
     if (!checkId())
         return;
     if (!dimonTmp_)
-        query();
-    // A balance that the input cut would be written as if it had been typed.
-    else if (balance_.text() == *dimonTmp_ || balance_.isCut())
-        offerQuery();
-    else
-        write(balance_.text());
+        return query();
+    // A balance that the input cut would be written as if it had been typed; its hint says what it left out.
+    const bool isUnchanged = balance_.text() == *dimonTmp_;
+    if (isUnchanged && !balance_.isCut())
+        toast("钻石没有改变");
+    if (isUnchanged || balance_.isCut())
+        return offerQuery();
+    write(balance_.text());
 }
 
 void DiamondRow::query() {
