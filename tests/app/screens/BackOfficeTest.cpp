@@ -14,7 +14,6 @@ namespace {
 using standin::Answer;
 
 constexpr auto GAME_TIME = "返还游戏时间、金币";
-constexpr auto FAULTS = {Fault::ErrorStatus, Fault::OneByteError};
 constexpr auto RETURNED = "成功返还：25 分钟、 25 个金币";
 
 struct BackOffice : AppTest {
@@ -108,6 +107,17 @@ struct BackOffice : AppTest {
         return toasts + parent.toasts();
     }
 
+    /// Says that the row told of the spoiled answer once: with the server's message where it refused with one, and
+    /// otherwise with the row's own text.
+    static void expectToldOnce(const QStringList& toasts, const BrokenAnswer& spoiled, const QString& own) {
+        const bool isExplained = spoiled.fault == Fault::ErrorStatus;
+        EXPECT_EQ(toasts.count(isExplained ? Answer::FAULT_MESSAGE : own), 1)
+            << qPrintable(toasts.join(" / ")) << qPrintable(spoiled.describe());
+        if (isExplained) {
+            EXPECT_THAT(toasts, Not(Contains(own))) << qPrintable(spoiled.describe());
+        }
+    }
+
     standin::Wallets::Wallet& wallet(const QString& id) { return server.state<standin::Wallets>().byId.at(id); }
 };
 
@@ -173,12 +183,12 @@ TEST_F(BackOffice, OpensNoScreenForAStudentWhoCouldNotBeFound) {
     use("今天任务情况", {"1003"});
     parent.drag({20, 300}, {300, 300}).advance(2s);
     for (const auto& [label, id] : {std::pair{"今天任务情况", "9999"}, {"今天任务情况", "abc"}, {"任务日志", "9999"}}) {
-        EXPECT_THAT(use(label, {id}), ElementsAre("学生不存在", "查询学生失败")) << label;
+        EXPECT_THAT(use(label, {id}), ElementsAre("学生不存在")) << label;
         EXPECT_EQ(parent.screen(), "SuperUserScreen");
     }
     for (const BrokenAnswer& spoiled : SPOILED) {
         spoiled.plan(server, CmdStr::SELECT_STUDENT);
-        EXPECT_THAT(outcome(use("今天任务情况", {"1002"})), Contains("查询学生失败")) << qPrintable(spoiled.describe());
+        expectToldOnce(outcome(use("今天任务情况", {"1002"})), spoiled, "查询学生失败");
         EXPECT_EQ(parent.screen(), "SuperUserScreen");
     }
     EXPECT_EQ(MyTools::myChild, (ChildVO{.operId = "1003", .realName = "李思琪"}));
@@ -313,7 +323,7 @@ TEST_F(BackOffice, ForcesAPasswordOnceOnADoubleTapThatItsAnswersOutran) {
 }
 
 TEST_F(BackOffice, WritesOnlyWhatChangedOfTheValveAndItsList) {
-    EXPECT_THAT(use("修改下载开关"), IsEmpty());
+    EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关和名单没有改变"));
     EXPECT_THAT(parent.texts(), IsSupersetOf({"N", "1001,1003"}));
     EXPECT_THAT(use("修改下载开关", {"y"}), ElementsAre("请输入正确的开关符号：Y/N"));
     EXPECT_THAT(server.commands(), IsEmpty());
@@ -420,7 +430,7 @@ TEST_F(BackOffice, ReadsDiamondsBeforeItWritesThem) {
     wallet("1001").diamonds = 37;
     use("查询钻石", {"1001"});
     EXPECT_TRUE(parent.shows("37"));
-    EXPECT_THAT(use("修改"), IsEmpty());
+    EXPECT_THAT(use("修改"), ElementsAre("钻石没有改变"));
 
     use("查询钻石");
     fill("修改", {"1002"});
@@ -437,9 +447,11 @@ TEST_F(BackOffice, WritesDiamondsAndReportsAFailure) {
         parent.type("37", "50");
         return use("修改");
     };
-    for (const Fault fault : FAULTS) {
-        server.failNext(CmdStr::IN_UP_GAME_WALLET, fault);
-        EXPECT_THAT(write(), AllOf(Contains("钻石修改失败！"), Not(Contains("钻石修改成功！"))));
+    for (const BrokenAnswer& spoiled : std::span(SPOILED).first(2)) {
+        spoiled.plan(server, CmdStr::IN_UP_GAME_WALLET);
+        const QStringList toasts = write();
+        expectToldOnce(toasts, spoiled, "钻石修改失败！");
+        EXPECT_THAT(toasts, Not(Contains("钻石修改成功！")));
     }
     EXPECT_THAT(write(), ElementsAre("钻石修改成功！"));
     EXPECT_THAT(server.lastParameters(CmdStr::IN_UP_GAME_WALLET), ElementsAre("1001", "SYSTEM.GAMEGOLD", "50"));
@@ -522,8 +534,9 @@ TEST_F(BackOffice, ReportsNoFailedWriteAsDoneAndNoLostOneAsFailed) {
             spoiled.plan(server, write.command);
             const bool isLost = spoiled.fault == Fault::Silence && write.changes;
             const QStringList toasts = outcome(write.tap(*this));
-            EXPECT_THAT(toasts, AllOf(Contains(isLost ? CHANGE_NOT_KNOWN : write.failed),
-                                      Not(Contains(isLost ? write.failed : CHANGE_NOT_KNOWN))))
+            SCOPED_TRACE(write.command.toStdString());
+            expectToldOnce(toasts, spoiled, isLost ? CHANGE_NOT_KNOWN : write.failed);
+            EXPECT_THAT(toasts, Not(Contains(isLost ? write.failed : CHANGE_NOT_KNOWN)))
                 << qPrintable(write.command) << qPrintable(spoiled.describe());
             EXPECT_THAT(toasts.filter("成功"), IsEmpty())
                 << qPrintable(write.command) << qPrintable(spoiled.describe());
@@ -565,7 +578,7 @@ TEST_F(BackOffice, ReadsAgainWhatItWroteWhenTheAnswerWasLost) {
     outcome(use("修改下载开关", {"N"}));
     EXPECT_EQ(valve(), "N");
     server.forgetRequests();
-    EXPECT_THAT(use("修改下载开关"), IsEmpty());
+    EXPECT_THAT(use("修改下载开关"), ElementsAre("下载开关和名单没有改变"));
     EXPECT_THAT(server.requests(TendrelCmdStr::UPDATE_SYS_PARAM), IsEmpty());
 
     wallet("1001").diamonds = 37;
@@ -601,16 +614,30 @@ TEST_F(BackOffice, SetsThePasswordOfTheStudentWhoseTasksItShows) {
     EXPECT_THAT(passwords, ElementsAre(Pair("lisy", "abc123")));
 }
 
+TEST_F(BackOffice, SaysOnAScreenOfTheChosenStudentThatNoneWasChosen) {
+    for (const ScreenClass& screen : {Screens::ASK_FOR_LEAVE, Screens::MODIFY_PAD_PSW}) {
+        parent.open(screen).tap("确认");
+        EXPECT_THAT(parent.toasts(), ElementsAre("请先在“今天任务情况”输入学生ID"));
+    }
+    EXPECT_THAT(server.commands(), IsEmpty());
+}
+
 TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
     for (const BrokenAnswer& spoiled : SPOILED) {
         spoiled.plan(server, TendrelCmdStr::QUERY_SYS_PARAM);
         parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER).advance(1min);
         EXPECT_THAT(parent.texts(), AllOf(Not(Contains("1001,1003")), Not(Contains("N"))))
             << qPrintable(spoiled.describe());
+        parent.toasts();
 
         spoiled.plan(server, CmdStr::SEARCH_STUDENT);
-        EXPECT_THAT(outcome(use("查询学生", {"小明"})), AllOf(Contains("查询学生失败"), Each(Not(HasText("ID: ")))))
-            << qPrintable(spoiled.describe());
+        const QStringList toasts = outcome(use("查询学生", {"小明"}));
+        expectToldOnce(toasts, spoiled, "查询学生失败");
+        EXPECT_THAT(toasts, Each(Not(HasText("ID: ")))) << qPrintable(spoiled.describe());
+
+        spoiled.plan(server, CmdStr::SEL_GAME_WALLET);
+        expectToldOnce(outcome(use("查询钻石", {"1001"})), spoiled, "查询钻石失败");
+        EXPECT_TRUE(parent.shows("查询钻石"));
     }
 }
 
@@ -677,9 +704,9 @@ TEST_F(BackOffice, EndsTheReturnOfGameTimeAtItsFirstFailure) {
             // Only the coins' balance is asked for: the other two change something.
             const bool isLost = spoiled.fault == Fault::Silence && step != CmdStr::SELECT_WALLET;
             const QStringList toasts = outcome(returnGameTime());
-            EXPECT_THAT(toasts,
-                        AllOf(Contains(isLost ? CHANGE_NOT_KNOWN : "游戏时间、金币返还失败"), Not(Contains(RETURNED))))
-                << qPrintable(step) << qPrintable(spoiled.describe());
+            SCOPED_TRACE(step.toStdString());
+            expectToldOnce(toasts, spoiled, isLost ? CHANGE_NOT_KNOWN : "游戏时间、金币返还失败");
+            EXPECT_THAT(toasts, Not(Contains(RETURNED))) << qPrintable(step) << qPrintable(spoiled.describe());
             QStringList asked = server.commands();
             asked.removeAll(CmdStr::CHK_PASSWD);
             ASSERT_THAT(asked, Not(IsEmpty()));

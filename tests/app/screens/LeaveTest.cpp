@@ -66,7 +66,7 @@ struct LeaveRequest : AppTest {
 
 TEST_F(LeaveRequest, NeedsAStudentAndThenPutsThatStudentOnLeave) {
     parent.signIn(School::SUPER_USER_PHONE).tap("请假").tap("确认");
-    EXPECT_THAT(parent.toasts(), ElementsAre("请输入ID号"));
+    EXPECT_THAT(parent.toasts(), ElementsAre("请先在“今天任务情况”输入学生ID"));
     parent.back().advance(2s);
     ASSERT_EQ(parent.screen(), "SuperUserScreen");
     EXPECT_EQ(MyTools::gpuPopupLoayout->numChildren(), 0);

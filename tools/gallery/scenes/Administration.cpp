@@ -29,6 +29,21 @@ void backOffice(const Camera& camera) {
     camera.shoot(parent, "failed");
 }
 
+/// What a tap says that sends nothing, or that the server refused.
+void backOfficeToasts(const Camera& camera) {
+    Parent parent;
+    parent.signIn(School::SUPER_USER_PHONE).tap(*parent.findAll<TextInput>().front()).type("abc");
+    parent.tap("今天任务情况").advance(1s);
+    camera.shoot(parent, "refused");
+    parent.advance(2s);
+    parent.tap("请假").tap("确认").advance(1s);
+    camera.shoot(parent, "no-student");
+    parent.back().advance(3s);
+    parent.the<ScrollContainer>().scrollTo(420);
+    parent.tap("修改下载开关").advance(1s);
+    camera.shoot(parent, "unchanged");
+}
+
 void studentToday(const Camera& camera) {
     Parent parent;
     parent.signIn(School::SUPER_USER_PHONE).tap(*parent.findAll<TextInput>().front()).type("1002");
@@ -70,11 +85,9 @@ void timeLimits(const Camera& camera) {
     camera.shoot(parent, "refused");
 }
 
-const Scenes scenes{{"back-office", backOffice},
-                    {"back-office-today", studentToday},
-                    {"leave-request", leaveRequest},
-                    {"leave-list", leaveList},
-                    {"time-limits", timeLimits}};
+const Scenes scenes{{"back-office", backOffice},         {"back-office-toasts", backOfficeToasts},
+                    {"back-office-today", studentToday}, {"leave-request", leaveRequest},
+                    {"leave-list", leaveList},           {"time-limits", timeLimits}};
 
 } // namespace
 } // namespace tendrel::gallery

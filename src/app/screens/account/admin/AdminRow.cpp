@@ -76,7 +76,7 @@ void AdminRow::on(Topic<DataResultVO> topic, std::function<void(const Reply&)> h
 }
 
 void AdminRow::toastOn(Topic<DataResultVO> topic, const QString& succeeded, const QString& failed) {
-    on(topic, [=](const Reply& reply) { toast(toldOfChange(reply, succeeded, failed)); });
+    on(topic, [=](const Reply& reply) { tell(reply, toldOfChange(reply, succeeded, failed)); });
 }
 
 void AdminRow::ask(const Owner& asker, Topic<DataResultVO> replyTo, Fields fields, unsigned type, std::any para) {
@@ -89,6 +89,13 @@ void AdminRow::change(const Owner& asker, Topic<DataResultVO> replyTo, Fields fi
 
 Reply AdminRow::record(const Reply& end) {
     return end.rows().empty() ? end : Reply(end.rows().back());
+}
+
+void AdminRow::tell(const Reply& end, const QString& text) {
+    // A refusal with fields carries the server's status, whose message the link raises as it arrives; the one-byte
+    // refusal carries none.
+    if (end.outcome() != Outcome::Refused || end.size() == 0)
+        toast(text);
 }
 
 void AdminRow::toast(const QString& text, Duration time) {

@@ -34,6 +34,9 @@ protected:
     void fitCard();
 
     static void toast(const QString& text, Duration time = 1s);
+    /// Shows the text of how a request ended, unless the server refused it with a message of its own, which is on
+    /// screen already: one tap, one toast.
+    static void tell(const Reply& end, const QString& text);
     static constexpr auto NO_ID = "请输入ID号";
     static QString noStudent(const QString& wanted) { return "没有找到学生：" + wanted.trimmed(); }
     void on(Topic<DataResultVO> topic, std::function<void(const Reply&)> handler);

@@ -34,12 +34,14 @@ void DiamondRow::run() {
     if (!checkId())
         return;
     if (!dimonTmp_)
-        query();
-    // A balance that the input cut would be written as if it had been typed.
-    else if (balance_.text() == *dimonTmp_ || balance_.isCut())
-        offerQuery();
-    else
-        write(balance_.text());
+        return query();
+    // A balance that the input cut would be written as if it had been typed; its hint says what it left out.
+    const bool isUnchanged = balance_.text() == *dimonTmp_;
+    if (isUnchanged && !balance_.isCut())
+        toast("钻石没有改变");
+    if (isUnchanged || balance_.isCut())
+        return offerQuery();
+    write(balance_.text());
 }
 
 void DiamondRow::query() {
@@ -53,7 +55,9 @@ void DiamondRow::write(const QString& balance) {
 }
 
 void DiamondRow::offerWrite(const Reply& reply) {
-    if (reply.failed() || reply.status() != Reply::OK)
+    if (reply.failed())
+        return tell(reply, "查询钻石失败");
+    if (reply.status() != Reply::OK)
         return;
     dimonTmp_ = record(reply).text(3);
     balance_.setText(*dimonTmp_);

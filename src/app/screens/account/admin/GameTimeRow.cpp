@@ -32,7 +32,7 @@ GameTimeRow::GameTimeRow() : AdminRow("返还游戏时间、金币", {{.prompt =
 void GameTimeRow::onSuccess(Topic<DataResultVO> topic, Intent intent, Step step) {
     on(topic, [this, intent, step](const Reply& reply) {
         if (!reply.succeeded())
-            return toast(intent == Intent::Change ? toldOfChange(reply, {}, FAILED) : FAILED);
+            return tell(reply, intent == Intent::Change ? toldOfChange(reply, {}, FAILED) : FAILED);
         (this->*step)(reply, reply.para<GameTimeInfoVO>());
     });
 }

@@ -31,7 +31,7 @@ LogUploadRow::LogUploadRow() : AdminRow("上传日志", {{.prompt = "ID", .maxCh
     }
     fitCard();
     on(CHG_USER_LOG_STAT, [](const Reply& reply) {
-        toast(toldOfChange(reply, "成功设置： " + reply.para<QString>() + " 上传日志！", "设置失败！"));
+        tell(reply, toldOfChange(reply, "成功设置： " + reply.para<QString>() + " 上传日志！", "设置失败！"));
     });
 }
 
@@ -71,7 +71,10 @@ void ForcedPasswordRow::changeIfMeant(const Reply& reply) {
     const auto& wanted = reply.para<Change>();
     if (const auto code = StudentSearch::loginCode(reply, wanted.id))
         return change(*this, SET_PWD, {TendrelCmdStr::SET_PWD_FORCE, *code, wanted.password});
-    toast(reply.succeeded() ? noStudent(wanted.id) : PASSWORD_FAILED);
+    if (reply.succeeded())
+        toast(noStudent(wanted.id));
+    else
+        tell(reply, PASSWORD_FAILED);
     finish();
 }
 

@@ -47,7 +47,7 @@ StudentScreenRow::StudentScreenRow(const QString& label, Wants wants, Topic<Data
     on(replyTo, [open = std::move(open)](const Reply& reply) {
         // A student whom the server does not know, or could not be asked for, has no screen to open.
         if (!reply.succeeded())
-            return toast(LOOK_UP_FAILED);
+            return tell(reply, LOOK_UP_FAILED);
         open(reply.para<QString>(), record(reply));
     });
 }
@@ -87,7 +87,7 @@ void SearchRow::run() {
 void SearchRow::list(const Reply& reply) {
     // A part of the students would pass for all of them.
     if (!reply.succeeded())
-        return toast(LOOK_UP_FAILED);
+        return tell(reply, LOOK_UP_FAILED);
     if (reply.rows().empty())
         return toast(noStudent(reply.para<QString>()));
     std::vector<RelListItemSpVO> found;

@@ -12,6 +12,7 @@ constexpr Topic<DataResultVO> UP_DOWN_ID{"SuperUserScreenUpDownId"};
 constexpr auto GROUP = "@SYSTEMPARAM";
 constexpr int EXEMPT_LENGTH = 30;
 constexpr auto EMPTY_EXEMPT = "下载名单为空：名单未修改";
+constexpr auto UNCHANGED = "下载开关和名单没有改变";
 
 /// The fixed fields of a parameter's record, which is always written whole.
 struct Parameter {
@@ -69,21 +70,29 @@ void UpdateValveRow::run() {
         toast(EMPTY_EXEMPT);
     // A value that the input cut is shown otherwise than the server has it, and must not be written back like that.
     exemptTapped_ = exempt_.isCut() || isBlank(exempt) ? std::nullopt : std::optional(exempt);
-    if (valve == nowSitch_.ahead() || valve_.isCut())
+    if (valve == nowSitch_.ahead() || valve_.isCut()) {
+        // A blank list has been spoken of already.
+        if (!changesExempt() && !isBlank(exempt))
+            toast(UNCHANGED);
         return writeExempt();
+    }
     nowSitch_.write(valve);
     change(*this, UP_DOWN_SWITCH, VALVE.update(valve), SendCommandVO::QUEUE, valve);
 }
 
 void UpdateValveRow::finishValve(const Reply& reply) {
     nowSitch_.answered(reply.para<QString>(), reply.succeeded());
-    toast(toldOfChange(reply, "下载开关修改成功： " + reply.para<QString>(), "下载开关修改失败"));
+    tell(reply, toldOfChange(reply, "下载开关修改成功： " + reply.para<QString>(), "下载开关修改失败"));
     writeExempt();
     lookUpIfLost(reply);
 }
 
+bool UpdateValveRow::changesExempt() const {
+    return exemptTapped_ && *exemptTapped_ != nowSitchId_.ahead();
+}
+
 void UpdateValveRow::writeExempt() {
-    if (!exemptTapped_ || *exemptTapped_ == nowSitchId_.ahead())
+    if (!changesExempt())
         return;
     nowSitchId_.write(*exemptTapped_);
     change(*this, UP_DOWN_ID, EXEMPT.update(*exemptTapped_), SendCommandVO::QUEUE, *exemptTapped_);
@@ -91,7 +100,7 @@ void UpdateValveRow::writeExempt() {
 
 void UpdateValveRow::finishExempt(const Reply& reply) {
     nowSitchId_.answered(reply.para<QString>(), reply.succeeded());
-    toast(toldOfChange(reply, "下载名单修改成功： " + reply.para<QString>(), "下载名单修改失败"));
+    tell(reply, toldOfChange(reply, "下载名单修改成功： " + reply.para<QString>(), "下载名单修改失败"));
     lookUpIfLost(reply);
 }
 

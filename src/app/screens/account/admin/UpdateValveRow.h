@@ -33,6 +33,7 @@ private:
     void run() override;
     void showParameters(const Reply& reply);
     void finishValve(const Reply& reply);
+    bool changesExempt() const;
     void writeExempt();
     void finishExempt(const Reply& reply);
     void lookUpIfLost(const Reply& reply);

@@ -1,3 +1,4 @@
+#include "app/screens/account/admin/NoStudentChosen.h"
 #include "app/screens/account/leave/DateTimePicker.h"
 #include "app/screens/account/leave/LeaveRules.h"
 #include "app/screens/common/DesktopScreen.h"
@@ -82,7 +83,7 @@ void AskForLeaveScreen::askToConfirm() {
     const QDate start = days_.at(start_->selectedIndex());
     const QDate end = days_.at(end_->selectedIndex());
     if (!parseInteger(studentId_))
-        return toast("请输入ID号");
+        return toast(noStudentChosen());
     if (start > end)
         return toast("结束日期不要小于开始日期");
     if (reason_->text().trimmed().isEmpty())

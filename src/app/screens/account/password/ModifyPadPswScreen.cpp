@@ -1,3 +1,4 @@
+#include "app/screens/account/admin/NoStudentChosen.h"
 #include "app/screens/account/admin/StudentSearch.h"
 #include "app/screens/common/DesktopScreen.h"
 #include "platform/controls/Button.h"
@@ -83,7 +84,7 @@ void ModifyPadPswScreen::lookUpLoginCode() {
 
 void ModifyPadPswScreen::submit() {
     if (!parseInteger(MyTools::myChild.operId))
-        return toast("请输入ID号");
+        return toast(noStudentChosen());
     if (password_->text().size() < SHORTEST_PASSWORD) {
         password_->setText({});
         return toast("请输入至少6位数密码");
