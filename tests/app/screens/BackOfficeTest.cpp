@@ -628,7 +628,7 @@ TEST_F(BackOffice, ShowsNothingOfAListThatEndedInAFailure) {
         parent.open(Screens::TIME_LIMIT).open(Screens::SUPER_USER).advance(1min);
         EXPECT_THAT(parent.texts(), AllOf(Not(Contains("1001,1003")), Not(Contains("N"))))
             << qPrintable(spoiled.describe());
-        parent.toasts();
+        expectToldOnce(parent.toasts(), spoiled, "读取下载开关失败");
 
         spoiled.plan(server, CmdStr::SEARCH_STUDENT);
         const QStringList toasts = outcome(use("查询学生", {"小明"}));

@@ -46,9 +46,9 @@ void UpdateValveRow::lookUpIfLost(const Reply& reply) {
 }
 
 void UpdateValveRow::showParameters(const Reply& reply) {
-    // Values from a reading that failed may not be what the server has.
+    // Values from a reading that failed may not be what the server has: the inputs stay as they were, and say why.
     if (reply.failed())
-        return;
+        return tell(reply, "读取下载开关失败");
     for (const Reply parameter : reply.rows()) {
         if (parameter.text(2) == VALVE.name) {
             nowSitch_.known = parameter.text(3);
