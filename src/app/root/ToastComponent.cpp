@@ -5,7 +5,6 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Tween.h"
 #include "platform/runtime/Runtime.h"
 
 #include <cmath>
@@ -75,13 +74,25 @@ void ToastComponent::showNext() {
     const ToastVO toast = waiting_.front();
     waiting_.pop_front();
 
-    // The box fades with its text: alone, it would stand empty at either end of the fade.
-    setAlpha(0);
+    showFaded(0);
     label_.setText(toast.msg);
     fitAndPlace();
-    tweenTo(*this, {.alpha = 1}, {toast.time}, [this, time = toast.time] {
-        tweenTo(*this, {.alpha = 0}, {.duration = time, .ease = QEasingCurve::InQuad}, [this] { showNext(); });
-    });
+    runtime().tween(
+        *this, {toast.time}, [this](double shown) { showFaded(shown); },
+        [this, time = toast.time] {
+            runtime().tween(
+                *this, {.duration = time, .ease = QEasingCurve::InQuad}, [this](double gone) { showFaded(1 - gone); },
+                [this] { showNext(); });
+        });
+}
+
+// The box is whole long before its text, and stays whole until its text has nearly gone: one that faded with its text
+// would let what lies beneath show through it for most of a toast's life, and one that did not fade at all would stand
+// empty at either end.
+void ToastComponent::showFaded(double shown) {
+    constexpr double BOX_LEAD = 2;
+    box_.setAlpha(std::min(1.0, BOX_LEAD * shown));
+    label_.setAlpha(shown);
 }
 
 void ToastComponent::fitAndPlace() {

@@ -24,6 +24,7 @@ public:
 
 private:
     void showNext();
+    void showFaded(double shown);
     void fitAndPlace();
     void place();
 

@@ -79,11 +79,15 @@ TEST_F(Toast, ShowsNothingOfWhatLiesUnderIt) {
     for (const QColor& beneath : {QColor(Qt::black), QColor(Qt::white)})
         stage().gpuRoot().add<Quad>(160, stage().size().height(), beneath).setX(beneath == Qt::black ? 0 : 160);
     toast(QString("很长的服务器消息").repeated(4));
-    // Once it has faded in.
-    device.advance(1010ms);
-    const QRectF box = ToastComponent::getInstance().stageBounds();
-    ASSERT_LT(box.left(), 150);
-    EXPECT_EQ(device.colorAt({box.left() + 4, box.center().y()}), device.colorAt({box.right() - 4, box.center().y()}));
+    // While it fades in, once it has, and while it fades out.
+    for (const Duration after : {Duration(400ms), Duration(610ms), Duration(690ms)}) {
+        device.advance(after);
+        const QRectF box = ToastComponent::getInstance().stageBounds();
+        ASSERT_LT(box.left(), 150);
+        EXPECT_EQ(device.colorAt({box.left() + 4, box.center().y()}),
+                  device.colorAt({box.right() - 4, box.center().y()}))
+            << after.count();
+    }
 }
 
 TEST_F(Toast, StandsBesideAnAlertRatherThanOverItsText) {
@@ -117,8 +121,9 @@ TEST_F(Toast, ShowsNoEmptyBoxWhileItsTextFadesInOrOut) {
     const int shown = darkness(950ms);
     const int fadingOut = darkness(950ms);
     EXPECT_GT(shown, 100);
-    EXPECT_LT(fadingIn, shown / 4);
-    EXPECT_LT(fadingOut, shown / 4);
+    // The box leads its text, but is still faint when the text is.
+    EXPECT_LT(fadingIn, shown / 2);
+    EXPECT_LT(fadingOut, shown / 2);
 }
 
 using FrameworkAlert = LaunchedApp;
