@@ -6,6 +6,7 @@
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CoreConst.h"
 #include "shared/records/ToastVO.h"
+#include "shared/util/Patience.h"
 
 namespace tendrel {
 
@@ -69,6 +70,7 @@ void DesktopScreen::showLoading() {
 }
 
 void DesktopScreen::showLoaded(const QString& emptyText) {
+    patience_.cancel();
     if (!waitSign_ && !emptyText.isEmpty())
         showLoading();
     if (waitSign_)
@@ -77,6 +79,10 @@ void DesktopScreen::showLoaded(const QString& emptyText) {
 
 void DesktopScreen::showLoadFailed(const QString& text) {
     showLoaded(text);
+}
+
+void DesktopScreen::sayFailedUnlessLoadedInTime(Callback sayFailed) {
+    patience_ = runtime().setTimeout(*this, Patience::SCREEN, std::move(sayFailed));
 }
 
 void DesktopScreen::ask(Topic<DataResultVO> replyTo, Fields fields, SendCommandVO options) const {

@@ -50,6 +50,10 @@ protected:
     void showLoaded(const QString& emptyText = {});
     void showLoadFailed(const QString& text = EmptyHint::NOT_LOADED);
     bool isLoadingShown() const { return waitSign_ && waitSign_->isWaiting(); }
+    /// For a screen that asks in steps, each of which ends within its own minute: `sayFailed` runs once a person has
+    /// waited `Patience::SCREEN` from now, unless the screen shows its data, or its failure, first. The steps may go
+    /// on and fill it later.
+    void sayFailedUnlessLoadedInTime(Callback sayFailed);
 
     // The answer reaches this screen alone, once, as its end (`sendRequest`). What is asked for while the screen
     // prepares is never dropped.
@@ -68,6 +72,7 @@ protected:
 private:
     Owned<Alert> alert_;
     Owned<WaitSign> waitSign_;
+    Subscription patience_;
     double headerBottom_ = 0;
 };
 

@@ -10,7 +10,6 @@
 #include "platform/controls/Button.h"
 #include "platform/runtime/Runtime.h"
 #include "shared/names/CmdStr.h"
-#include "shared/util/Patience.h"
 
 namespace tendrel {
 namespace {
@@ -93,7 +92,6 @@ private:
     bool isLoadOut_ = false;
     bool isLoadWanted_ = false;
     bool hasStepFailed_ = false;
-    Subscription patience_;
 
     std::vector<TaskSituationVO> finishList_;
     TaskSitList* list_ = nullptr;
@@ -141,7 +139,7 @@ Label& TaskSituationScreen::addBalance(const QString& icon, double x) {
 
 void TaskSituationScreen::load() {
     showLoaded();
-    patience_ = runtime().setTimeout(*this, Patience::SCREEN, [this] { showStalled(); });
+    sayFailedUnlessLoadedInTime([this] { showStalled(); });
     if (isLoadOut_) {
         isLoadWanted_ = true;
         return;
@@ -196,7 +194,6 @@ void TaskSituationScreen::takeStep(const Reply& reply) {
 }
 
 void TaskSituationScreen::showStalled() {
-    patience_.cancel();
     if (list_->isLoading())
         list_->endRefresh();
     // Below the panel, over whatever rows are left.
@@ -211,7 +208,6 @@ void TaskSituationScreen::updateUI() {
     showTaskInfo();
     for (auto kind = finishList_.rbegin(); kind != finishList_.rend(); ++kind)
         list_->addItem<TaskSitListItem>(*kind);
-    patience_.cancel();
     isLoadOut_ = false;
     if (!hasStepFailed_)
         showLoaded();

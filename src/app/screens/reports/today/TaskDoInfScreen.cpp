@@ -6,7 +6,6 @@
 #include "app/tabbar/BottomTab.h"
 #include "components/extensions/IJPush.h"
 #include "platform/runtime/Runtime.h"
-#include "shared/util/Patience.h"
 
 namespace tendrel {
 namespace {
@@ -72,7 +71,6 @@ private:
 
     TaskDoInfList* list_ = nullptr;
     TaskDoInfHeader* header_ = nullptr;
-    Subscription patience_;
     TaskDoInfSprite* badges_ = nullptr;
     Owned<PushWarning> pushWarning_;
 };
@@ -96,10 +94,7 @@ void TaskDoInfScreen::initialize() {
     // Where the badges come: the list, and the header with it, shows only with the first counts.
     showLoading({0, header_->height(), width(), list_->height() - header_->height()});
     // The state and then the counts: each ends within a minute, but the two may take nearly two.
-    patience_ = runtime().setTimeout(*this, Patience::SCREEN, [this] {
-        if (isLoadingShown())
-            showCountsFailed();
-    });
+    sayFailedUnlessLoadedInTime([this] { showCountsFailed(); });
     if (isPushBroken())
         showPushWarning();
 
