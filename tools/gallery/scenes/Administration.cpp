@@ -10,6 +10,12 @@
 namespace tendrel::gallery {
 namespace {
 
+/// The administration mode, with `text` typed into the input of its first row, 今天任务情况.
+Parent& typeInTheFirstRow(Parent& parent, const QString& text) {
+    parent.signIn(School::SUPER_USER_PHONE).tap(*parent.findAll<TextInput>().front()).type(text);
+    return parent;
+}
+
 void backOffice(const Camera& camera) {
     Parent parent;
     camera.shoot(parent.signIn(School::SUPER_USER_PHONE));
@@ -32,8 +38,7 @@ void backOffice(const Camera& camera) {
 /// What a tap says that sends nothing, or that the server refused.
 void backOfficeToasts(const Camera& camera) {
     Parent parent;
-    parent.signIn(School::SUPER_USER_PHONE).tap(*parent.findAll<TextInput>().front()).type("abc");
-    parent.tap("今天任务情况").advance(1s);
+    typeInTheFirstRow(parent, "abc").tap("今天任务情况").advance(1s);
     camera.shoot(parent, "refused");
     parent.advance(2s);
     parent.tap("请假").tap("确认").advance(1s);
@@ -46,8 +51,7 @@ void backOfficeToasts(const Camera& camera) {
 
 void studentToday(const Camera& camera) {
     Parent parent;
-    parent.signIn(School::SUPER_USER_PHONE).tap(*parent.findAll<TextInput>().front()).type("1002");
-    parent.tap("今天任务情况").advance(3s);
+    typeInTheFirstRow(parent, "1002").tap("今天任务情况").advance(3s);
     camera.shoot(parent);
 }
 
