@@ -208,6 +208,19 @@ TEST_F(Recordings, PlayTheOneTappedLastOnceTheDownloadThatIsOutHasEnded) {
     EXPECT_THAT(parent.toasts(), Not(Contains(NOT_FETCHED)));
 }
 
+TEST_F(Recordings, HoldNothingOnceTheParentHasLoggedOutDuringADownloadThatNeverEnds) {
+    // The logout closes the connection, and the login that follows finds the link free.
+    server.failAlways(CmdStr::DOWN_USER_FILE, Fault::Trickles);
+    open();
+    tapFirstRow();
+    parent.back();
+    parent.advance(1s);
+    parent.tap("退出登录").advance(1s);
+    parent.submitNumber(School::ONE_CHILD_PHONE).advance(3s);
+    EXPECT_EQ(parent.screen(), "TaskDoInfScreen");
+    EXPECT_TRUE(parent.shows("单词"));
+}
+
 TEST_F(Recordings, SayWhenTheRecordingTappedCannotBeFetched) {
     // Far more than the phone holds: the download ends before its first byte is written.
     server.files().overstate(LATEST, qint64(50) << 30);
